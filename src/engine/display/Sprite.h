@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/display/DisplayObject.h"
+
+/// A container: it shares the ownership of its children, and draws them first to last.
+class Sprite : public DisplayObject {
+public:
+    ~Sprite() override;
+
+    /// Makes a child on top of the others: `auto icon = add<Image>(texture);`
+    template <class T, class... Args>
+    std::shared_ptr<T> add(Args&&... args) {
+        auto child = std::make_shared<T>(std::forward<Args>(args)...);
+        addChild(child);
+        return child;
+    }
+
+    /// An object has one parent, so these also move it. The index is clamped.
+    void addChild(DisplayObjectPtr child);
+    void addChildAt(DisplayObjectPtr child, int index);
+
+    void removeChild(DisplayObject* child, bool dispose = false);
+    void removeChildren(bool dispose = false);
+
+    int numChildren() const { return static_cast<int>(childList.size()); }
+    const std::vector<DisplayObjectPtr>& children() const { return childList; }
+
+    /// -1 for an object that is no child.
+    int childIndex(const DisplayObject* child) const;
+
+    /// Also removes and disposes the children. The empty container can be filled again.
+    void dispose() override;
+    Rect localBounds() const override;
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+    DisplayObject* hitTestLocal(Vec2 point) override;
+
+private:
+    std::vector<DisplayObjectPtr> childList;
+};
+
+/// Takes a view off the display, disposes it and drops it; does nothing to an empty pointer.
+template <class T>
+void discard(std::shared_ptr<T>& view) {
+    if (const auto old = std::exchange(view, nullptr)) old->removeFromParent(true);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/formats/Bytes.h"
+#include "engine/geometry/Vec2.h"
+#include "engine/render/Texture.h"
+
+class AssetManager;
+class Image;
+class MovieClip;
+struct XmlElement;
+
+/// The race's textures, pivots and HUD layout, held from its loading until it is closed.
+class GFXStorage {
+public:
+    using Points = std::map<std::string, Vec2>;
+
+    static inline Points pivots;
+    static inline Points gui_pivots;
+    static inline Points gui_layout;
+    static inline int themeId = 0;
+
+    /// Makes the asset loader, once for the whole run.
+    static void init();
+    static AssetManager& getAssetManager();
+
+    /// Null when there is none.
+    static TexturePtr getTexture(const std::string& name);
+
+    /// The frames whose names begin with the prefix, in name order; empty when there are none.
+    static const Textures& getTextures(const std::string& prefix);
+
+    /// The entry of `pivots`, if it has one.
+    static std::optional<Vec2> pivotOf(const std::string& name);
+
+    /// Art that must be there, with its entry of `table` as the pivot. A missing one is a
+    /// ContentError.
+    static std::shared_ptr<Image> makeImage(const std::string& name, const Points& table = pivots);
+    static std::shared_ptr<MovieClip> makeClip(const std::string& prefix, double fps,
+                                               const Points& table = pivots);
+
+    /// A missing one is a ContentError.
+    static const XmlElement& getXml(const std::string& name);
+    static const Bytes& getByteArray(const std::string& name);
+    static void removeByteArray(const std::string& name);
+
+    static void clearAll();
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace StrUtils {
+
+/// "01:05" for 65.9 seconds.
+std::string formatTime_MM_SS(double seconds);
+
+}  // namespace StrUtils
