@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "engine/physics/Body.h"
 #include "game/race/creator/LevelData.h"
 #include "game/race/creator/StartPoints.h"
 #include "signals/Signal.h"
@@ -19,6 +20,14 @@ public:
 
     /// Starts the work, whose end is `completeSignal`. `carsData` must live until then.
     void parse(std::shared_ptr<const LevelData> obj, StartPoints& carsData);
+
+    /// A body with one circle of the default material, at the record's place if there is one.
+    static physics::BodyPtr createCircleBody(physics::BodyType type, const physics::Filter& filter,
+                                             bool sensor, const PointRecord* obj, double r);
+
+    /// A body with one box of the default material, unrotated whatever the record says.
+    static physics::BodyPtr createRectBody(physics::BodyType type, const physics::Filter& filter,
+                                           bool sensor, const BoxRecord& obj);
 
     Signal<> completeSignal;
 
