@@ -63,6 +63,7 @@ private:
 
     void attach();
     void detach();
+    void refilter() const;
     bool separates(const Body& other) const;
 
     BodyPtr first;

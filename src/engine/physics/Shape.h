@@ -13,6 +13,7 @@ class b2Fixture;
 namespace physics {
 
 class Body;
+class Joint;
 
 /// Everything about a new shape but its geometry.
 struct ShapeDef {
@@ -52,6 +53,7 @@ public:
 
 private:
     friend class Body;
+    friend class Joint;
     friend class Space;
     friend class Touches;
 
