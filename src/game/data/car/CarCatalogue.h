@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "game/data/car/CarData.h"
+
+struct XmlElement;
+
+/// The cars that the garage sells.
+namespace CarCatalogue {
+
+inline constexpr const char* FILE_NAME = "data/cars.xml";
+
+/// The cars by id, with an empty record at 0. Also fills `CarsData::UPGRADE_PRICES`. Throws a
+/// ContentError unless every car is there with its prices.
+std::vector<CarData> parse(const XmlElement& root);
+
+}  // namespace CarCatalogue
