@@ -17,7 +17,7 @@ struct XmlElement;
 /// The race's textures, pivots and HUD layout, held from its loading until it is closed.
 class GFXStorage {
 public:
-    using Points = std::map<std::string, Vec2>;
+    using Points = std::map<std::string, Vec2, std::less<>>;
 
     static inline Points pivots;
     static inline Points gui_pivots;

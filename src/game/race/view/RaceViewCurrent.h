@@ -22,6 +22,8 @@ public:
 
     static inline std::shared_ptr<IRaceView> current;
 
+    static Sprite& layer(int id) { return *current->getContainer(id); }
+
     /// Wait for the end of the build, which moves them into the front layer, decor first.
     static inline std::vector<std::shared_ptr<DisplayObject>> frontAnim, frontDecor;
 
