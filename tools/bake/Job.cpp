@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "engine/formats/ContentError.h"
 
@@ -12,8 +11,13 @@ namespace fs = std::filesystem;
 
 Bytes readSource(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(file.string(), "cannot be read");
-    return Bytes(std::istreambuf_iterator<char>(in), {});
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    Bytes bytes(error ? 0 : size);
+    if (error || !in.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes))) {
+        throw ContentError(file.string(), "cannot be read");
+    }
+    return bytes;
 }
 
 std::vector<fs::path> sourcesIn(const fs::path& folder, const std::string& extension) {
