@@ -100,8 +100,8 @@ int Baker::bake(const std::vector<Job>& jobs) const {
         for (Output& output : results[index]) {
             const auto [maker, isNew] = makers.emplace(output.path, jobs[index].name);
             if (!isNew) {
-                throw ContentError(output.path, "is baked by both " + maker->second + " and " +
-                                                    jobs[index].name);
+                throw ContentError(
+                    output.path, "is baked by both " + maker->second + " and " + jobs[index].name);
             }
             outputs.push_back(std::move(output));
         }

@@ -20,8 +20,10 @@ public:
 
     void addSheet(const fs::path& file, const std::string& folder) {
         constexpr std::pair<const char*, std::vector<Element> Group::*> LISTS[] = {
-            {"q:sprite", &Group::sprites}, {"q:picture", &Group::pictures},
-            {"q:layout", &Group::layouts}, {"q:car", &Group::cars},
+            {"q:sprite", &Group::sprites},
+            {"q:picture", &Group::pictures},
+            {"q:layout", &Group::layouts},
+            {"q:car", &Group::cars},
             {"q:armature", &Group::armatures}};
         const Sheet& sheet = library->load(file);
         for (const auto& [mark, list] : LISTS) {

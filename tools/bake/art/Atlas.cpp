@@ -101,8 +101,9 @@ void addAtlas(std::vector<Output>& outputs, const std::string& path,
     }
     const Sprite& largest = *std::ranges::max_element(
         sprites, {}, [](const Sprite& sprite) { return sprite.box.width * sprite.box.height; });
-    const Packing packing = pack(pictures, path + ".png (its largest sprite is " + largest.name +
-                                               " of " + largest.source.sheet->file().string() + ')');
+    const Packing packing =
+        pack(pictures, path + ".png (its largest sprite is " + largest.name + " of " +
+                           largest.source.sheet->file().string() + ')');
 
     for (const Quality& quality : QUALITIES) {
         pugi::xml_document document;

@@ -68,7 +68,8 @@ std::vector<Car::Joint> Car::jointsOf(const Piece& piece) const {
 
     const bool flies = std::ranges::count(pieces, Role::WHEEL, &Piece::role) == 0;
     std::vector<Joint> joints{
-        {{}, swing(Motion::Y, 0, flies ? -HOVER : -BOUNCE, cycles(flies ? 1 : BOUNCES_A_SECOND), 0)},
+        {{},
+         swing(Motion::Y, 0, flies ? -HOVER : -BOUNCE, cycles(flies ? 1 : BOUNCES_A_SECOND), 0)},
         {{}, swing(Motion::TURN, -ROCK_DEGREES, ROCK_DEGREES, cycles(1), 0.25)}};
     if (piece.role != Role::PART) return joints;
 

@@ -51,7 +51,8 @@ Drawing Drawing::only(const std::vector<pugi::xml_node>& shapes) const {
         while (node && kept.insert(node).second) node = node.parent();
     }
     Drawing part;
-    for (const pugi::xml_node definition : definitions()) part.definitions().append_copy(definition);
+    for (const pugi::xml_node definition : definitions())
+        part.definitions().append_copy(definition);
     copyKept(body(), part.body(), kept);
     return part;
 }

@@ -203,8 +203,9 @@ private:
             Node parent = group;
             for (const auto& [centre, motion] : car.jointsOf(piece)) {
                 if (!moves) break;
-                parent = openMoving(motion, parent, Matrix::translation(centre.x, centre.y), context)
-                             .append_child("g");
+                parent =
+                    openMoving(motion, parent, Matrix::translation(centre.x, centre.y), context)
+                        .append_child("g");
                 setTransform(parent, Matrix::translation(-centre.x, -centre.y));
             }
             draw(piece.element, parent, context);
@@ -298,7 +299,8 @@ private:
     Node openMoving(Motion motion, Node parent, const Matrix& place, const Context& context) {
         motion.cycles *= context.cycles;
         if (context.pose.kind == Pose::Kind::RIG) {
-            const Node bone = openWith(parent, Drawing::BONE, std::to_string(drawing.motions.size()));
+            const Node bone =
+                openWith(parent, Drawing::BONE, std::to_string(drawing.motions.size()));
             setTransform(bone, place);
             drawing.motions.push_back(motion);
             return bone;
@@ -325,7 +327,8 @@ private:
     }
 
     /// A shape without its paint.
-    Node addShape(const Element& element, Node parent, const Matrix& place, const Context& context) {
+    Node addShape(const Element& element, Node parent, const Matrix& place,
+                  const Context& context) {
         Node shape = parent.append_child(element.node.name());
         for (const pugi::xml_attribute attribute : element.node.attributes()) {
             if (GEOMETRY.contains(attribute.name())) shape.append_copy(attribute);
@@ -374,7 +377,8 @@ private:
         for (const pugi::xml_attribute attribute : element.node.attributes()) {
             const std::string_view name = attribute.name();
             if (name == "href" || name == "xlink:href") {
-                setAttribute(to, "href", std::string("#") + define(targetOf(element)).attribute("id").value());
+                setAttribute(to, "href",
+                             std::string("#") + define(targetOf(element)).attribute("id").value());
             } else if (name != "id" && name.find(':') == name.npos) {
                 setAttribute(to, attribute.name(), resolved(attribute.value(), element));
             }

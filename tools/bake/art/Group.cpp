@@ -80,7 +80,8 @@ std::vector<Output> Group::bakeAtlasAndRecords() const {
     std::map<std::string, Record> records{{name, {}}};
     for (const Sprite& sprite : all) {
         const Element& source = sprite.source;
-        Record& record = records[source.has("q:record") ? std::string(source.text("q:record")) : name];
+        Record& record =
+            records[source.has("q:record") ? std::string(source.text("q:record")) : name];
         record.pivots.set(sprite.name,
                           pointValue(sprite.pivot() / source.number("q:resolution", 1)));
         if (source.has("q:at")) record.place(sprite.name, source, "q:at");

@@ -109,7 +109,8 @@ struct Studio {
     /// The car as the race shows it, with its marks, and then its armature.
     std::vector<Cell> car(const Car& car) const {
         const double scale = car.raceScale;
-        std::string label = "race, wheel radii", marks = cross({}) + cross(car.fire * scale, "#F80");
+        std::string label = "race, wheel radii",
+                    marks = cross({}) + cross(car.fire * scale, "#F80");
         for (const Sprite& sprite : RaceCar(car).sprites) {
             if (sprite.source.has("q:wheel")) label += ' ' + format(sprite.box.width / 2);
         }
@@ -119,7 +120,8 @@ struct Studio {
             corners.insert(corners.end(), {corner.x * scale, corner.y * scale});
         }
         if (!corners.empty()) marks += line('M' + format(corners) + 'Z', MARK_COLOR);
-        marks += line("M-999 " + format(car.element.number("q:ground", 0) * scale) + "H999", "#0F0");
+        marks +=
+            line("M-999 " + format(car.element.number("q:ground", 0) * scale) + "H999", "#0F0");
 
         const Pose pose{.race = true, .transform = Matrix::scaling(scale, scale)};
         const Raster raster = render(expand(car.element, pose), {}, zoom);
@@ -188,7 +190,8 @@ bool preview(const Sources& sources, const std::vector<std::string>& arguments) 
     files.pop_back();
 
     useFonts(sources.fonts);
-    const Studio studio{static_cast<int>(std::clamp(std::round(parseNumber(options["--zoom"])), 1.0, 16.0))};
+    const Studio studio{
+        static_cast<int>(std::clamp(std::round(parseNumber(options["--zoom"])), 1.0, 16.0))};
     SheetLibrary library(sources.content / "art");
     std::vector<std::pair<Element, std::string>> drawings;
     for (const std::string& file : files) {

@@ -10,9 +10,10 @@ Sprite renderWheel(std::string name, const Element& wheel, Pose pose) {
     constexpr int MEASURING_SCALE = 8;
     const Raster sample = renderSprite(name, wheel, pose, MEASURING_SCALE).frames[0];
     const Area ink = sample.pixmap.ink(1);
-    const Rect reach = (Matrix::translation(sample.box.x, sample.box.y) *
-                        Matrix::scaling(1.0 / MEASURING_SCALE, 1.0 / MEASURING_SCALE))
-                           .apply(Rect{1.0 * ink.x, 1.0 * ink.y, 1.0 * ink.width, 1.0 * ink.height});
+    const Rect reach =
+        (Matrix::translation(sample.box.x, sample.box.y) *
+         Matrix::scaling(1.0 / MEASURING_SCALE, 1.0 / MEASURING_SCALE))
+            .apply(Rect{1.0 * ink.x, 1.0 * ink.y, 1.0 * ink.width, 1.0 * ink.height});
     const double radius = std::max({-reach.x, -reach.y, reach.right(), reach.bottom()});
     const double half = std::ceil(radius);
     pose.transform = Matrix::scaling(half / radius, half / radius) * pose.transform;

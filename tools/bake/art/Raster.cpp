@@ -44,7 +44,8 @@ Rect measure(const std::string& markup) {
     check(error);
     const auto reach = [](double edge) { return std::clamp(edge, -MAX_REACH, MAX_REACH); };
     return Rect::fromEdges(std::floor(reach(ink.x)), std::floor(reach(ink.y)),
-                           std::ceil(reach(ink.x + ink.width)), std::ceil(reach(ink.y + ink.height)))
+                           std::ceil(reach(ink.x + ink.width)),
+                           std::ceil(reach(ink.y + ink.height)))
         .inflated(2);
 }
 
@@ -56,11 +57,11 @@ Raster paint(const std::string& markup, Rect box, int scale) {
     box.height = std::ceil(box.height);
     Pixmap pixmap(static_cast<int>(box.width) * scale, static_cast<int>(box.height) * scale);
 
-    const auto surface = owned(
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixmap.pixels.data()),
-                                            CAIRO_FORMAT_ARGB32, pixmap.width, pixmap.height,
-                                            pixmap.width * 4),
-        cairo_surface_destroy);
+    const auto surface =
+        owned(cairo_image_surface_create_for_data(
+                  reinterpret_cast<unsigned char*>(pixmap.pixels.data()), CAIRO_FORMAT_ARGB32,
+                  pixmap.width, pixmap.height, pixmap.width * 4),
+              cairo_surface_destroy);
     const auto context = owned(cairo_create(surface.get()), cairo_destroy);
     const std::string view = format(std::vector{box.x, box.y, box.width, box.height});
     const RsvgRectangle viewport{0, 0, box.width * scale, box.height * scale};

@@ -11,13 +11,13 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::set<std::string_view> MARKS{
-    "q:sprite",   "q:frames",     "q:into",         "q:record",   "q:at",       "q:picture",
-    "q:tile",     "q:resolution", "q:embedded",     "q:armature", "q:duration", "q:car",
-    "q:box",      "q:ink",        "q:shade",        "q:pipe",     "q:repeat",   "q:move",
-    "q:turn",     "q:scale",      "q:fade",         "q:morph",    "q:show",     "q:ease",
-    "q:phase",    "q:cycles",     "q:loop",         "q:ground",   "q:body",     "q:art",
-    "q:part",     "q:race-scale", "q:garage-scale", "q:wheel",    "q:outline",  "q:fire",
-    "q:font",     "q:include",    "q:garage-only",  "q:layout",   "q:use-car"};
+    "q:sprite", "q:frames",     "q:into",         "q:record",   "q:at",       "q:picture",
+    "q:tile",   "q:resolution", "q:embedded",     "q:armature", "q:duration", "q:car",
+    "q:box",    "q:ink",        "q:shade",        "q:pipe",     "q:repeat",   "q:move",
+    "q:turn",   "q:scale",      "q:fade",         "q:morph",    "q:show",     "q:ease",
+    "q:phase",  "q:cycles",     "q:loop",         "q:ground",   "q:body",     "q:art",
+    "q:part",   "q:race-scale", "q:garage-scale", "q:wheel",    "q:outline",  "q:fire",
+    "q:font",   "q:include",    "q:garage-only",  "q:layout",   "q:use-car"};
 
 std::string placeOf(const fs::path& file, std::string_view source, std::ptrdiff_t offset) {
     const std::string_view before = source.substr(0, static_cast<std::size_t>(offset));

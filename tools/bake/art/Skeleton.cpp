@@ -39,7 +39,8 @@ public:
                 {name + '/' + std::to_string(index), source, box, {std::move(rasters[index])}});
             const pugi::xml_node slot = armature.append_child("slot");
             setAttribute(slot, "image", sprites.back().name);
-            if (layers[index].bone != NO_BONE) setAttribute(slot, "bone", format(layers[index].bone));
+            if (layers[index].bone != NO_BONE)
+                setAttribute(slot, "bone", format(layers[index].bone));
             setAttribute(slot, "x", format(box.x));
             setAttribute(slot, "y", format(box.y));
         }

@@ -37,7 +37,8 @@ Sprite renderSprite(std::string name, const Element& element, Pose pose, int sca
         sprite.frames.resize(std::max(1, frameCountOf(element)));
         parallelFor(sprite.frames.size(), [&](std::size_t frame) {
             Drawing drawing = expand(element, pose.atFrame(element, static_cast<int>(frame)));
-            if (element.has("q:tile")) drawing.repeatShapes(tileOffsets(element.text("q:tile"), box));
+            if (element.has("q:tile"))
+                drawing.repeatShapes(tileOffsets(element.text("q:tile"), box));
             sprite.frames[frame] = render(drawing, box, scale);
         });
 
