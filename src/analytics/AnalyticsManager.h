@@ -1,0 +1,12 @@
+#pragma once
+
+/// Sends the game's one analytics event.
+class AnalyticsManager {
+public:
+    static AnalyticsManager& instance();
+
+    /// Only the first call acts.
+    void init();
+
+    static inline bool inited = false;
+};
