@@ -109,8 +109,8 @@ void ParticleSystem::spawn(Vec2 origin, double age) {
 
 void ParticleSystem::move(Particle& particle, double seconds) const {
     particle.age += seconds;
-    particle.velocity = (particle.velocity + options->gravity * seconds) /
-                        (1 + options->drag * seconds);
+    particle.velocity =
+        (particle.velocity + options->gravity * seconds) / (1 + options->drag * seconds);
     particle.position += particle.velocity * seconds;
     particle.rotation += particle.spin * seconds;
 }
@@ -124,7 +124,8 @@ void ParticleSystem::dispose() {
 Rect ParticleSystem::localBounds() const {
     std::optional<Rect> all;
     for (const Particle& particle : particles) {
-        const Rect one = Rect{particle.position.x, particle.position.y}.inflated(particle.size() / 2);
+        const Rect one =
+            Rect{particle.position.x, particle.position.y}.inflated(particle.size() / 2);
         all = all ? all->united(one) : one;
     }
     return all.value_or(Rect{});
@@ -138,7 +139,8 @@ void ParticleSystem::draw(Renderer& renderer, const DrawState& state) {
                              Matrix::rotation(particle.rotation) * Matrix::scaling(scale, scale) *
                              Matrix::translation(-texture.width() / 2, -texture.height() / 2);
         const auto tint = tintAt(options->tints, particle.age / particle.life);
-        renderer.drawTexture(texture, {state.matrix * place, state.alpha * tint.alpha, state.blend},
-                             channel(tint.red) << 16 | channel(tint.green) << 8 | channel(tint.blue));
+        renderer.drawTexture(
+            texture, {state.matrix * place, state.alpha * tint.alpha, state.blend},
+            channel(tint.red) << 16 | channel(tint.green) << 8 | channel(tint.blue));
     }
 }

@@ -1,6 +1,7 @@
 #include "bake/art/ArtJobs.h"
 
 #include "bake/art/Atlas.h"
+#include "bake/art/Font.h"
 #include "bake/art/Group.h"
 #include "bake/art/Skeleton.h"
 #include "engine/formats/Xml.h"
@@ -16,6 +17,7 @@ class ArtPlan {
 public:
     explicit ArtPlan(const Sources& sources)
         : fonts(sourcesIn(sources.fonts, ".ttf")),
+          face(sources.fonts / "SourceSansPro-BoldIt.ttf"),
           library(std::make_shared<SheetLibrary>(sources.content / "art")) {}
 
     void addSheet(const fs::path& file, const std::string& folder) {
@@ -35,6 +37,10 @@ public:
                     (groups[name].*list).push_back(element);
                 }
             }
+        }
+        for (const Element& sample : sheet.marked("q:font")) {
+            const std::string path = folder + '/' + std::string(sample.text("q:font"));
+            add(path + ".fnt", {sample}, [=, face = face] { return bakeFont(sample, face, path); });
         }
         for (const Element& element : sheet.marked("q:embedded")) {
             const std::string name(element.text("q:embedded"));
@@ -97,6 +103,7 @@ private:
     }
 
     std::vector<fs::path> fonts;
+    fs::path face;
     std::shared_ptr<SheetLibrary> library;
     std::map<std::string, Group> groups;
     std::vector<Job> jobs;

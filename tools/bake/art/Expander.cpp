@@ -18,9 +18,9 @@ constexpr int MAX_DEPTH = 100;
 constexpr int MAX_COPIES = 1000;
 
 const Names SHAPES{"path", "rect", "circle", "ellipse", "line", "polyline", "polygon", "text"};
-const Names NOT_DRAWN{"defs",     "symbol", "linearGradient", "radialGradient", "pattern",
-                      "clipPath", "mask",   "filter",         "marker",         "title",
-                      "desc",     "q:font", "q:include",      "q:layout"};
+const Names NOT_DRAWN{"defs",     "symbol",    "linearGradient", "radialGradient", "pattern",
+                      "clipPath", "mask",      "filter",         "marker",         "title",
+                      "desc",     "q:include", "q:layout"};
 const Names GEOMETRY{"d",  "x",  "y",  "width", "height", "cx", "cy", "r",      "rx",
                      "ry", "x1", "y1", "x2",    "y2",     "dx", "dy", "points", "rotate"};
 const Names NOT_PAINT{"id", "href", "transform", "viewBox", "version", "xmlns", "skin"};
