@@ -25,5 +25,6 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # mold takes objects from an archive for the standard templates in them; drop what is unused.
+    add_link_options(-fuse-ld=mold -Wl,--gc-sections)
 endif()

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "engine/app/Store.h"
+
+/// A temporary folder that holds the stores for as long as it lives.
+class SaveFolder {
+public:
+    SaveFolder() : path(std::filesystem::temp_directory_path() / "quendry-saves-XXXXXX") {
+        if (!mkdtemp(path.data())) throw std::runtime_error("No temporary folder");
+        Store::setFolder(path);
+    }
+    SaveFolder(const SaveFolder&) = delete;
+    ~SaveFolder() {
+        Store::setFolder("");
+        std::filesystem::remove_all(path);
+    }
+
+    std::string file(const std::string& name) const { return path + '/' + name; }
+
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(file(name)) << text;
+    }
+
+    /// Empty for a file that is not there.
+    std::string read(const std::string& name) const {
+        std::ostringstream text;
+        text << std::ifstream(file(name)).rdbuf();
+        return text.str();
+    }
+
+    /// Plants a save of the game, given the JSON object of its keys.
+    void plant(const std::string& storeName, const std::string& keys) const {
+        write(storeName + ".json", "{\"data\":" + keys + '}');
+    }
+
+private:
+    std::string path;
+};
