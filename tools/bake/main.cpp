@@ -5,6 +5,7 @@
 #include "bake/art/ArtJobs.h"
 #include "bake/art/Preview.h"
 #include "bake/copy/CopyJobs.h"
+#include "bake/sound/SoundJobs.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr const char* USAGE =
 
 /// Every kind of content, the slowest first.
 constexpr std::vector<bake::Job> (*JOB_LISTS[])(const bake::Sources&) = {
+    bake::soundJobs,
     bake::artJobs,
     bake::copyJobs,
 };

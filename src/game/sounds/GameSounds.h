@@ -30,7 +30,7 @@ public:
 
     /// Sounds go on playing while they are switched off, unheard.
     virtual void setSfx(bool on);
-    virtual void deactivate();
+    void deactivate();
     void activate();
 
     /// With a source, it is at full volume within half of `maxDistance` from the listener and fades

@@ -17,7 +17,6 @@ public:
     void init(AssetManager& assets) override;
     void release() override;
     void setSfx(bool on) override;
-    void deactivate() override;
 
     /// Plays the cue that the countdown passes in its next step.
     void updateCountdown(double countdown, double step);
