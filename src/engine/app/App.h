@@ -28,6 +28,9 @@ public:
     /// Draws the stage and the overlay, without presenting them.
     void draw();
 
+    /// The half of `draw` that needs no graphics context: filling the renderer's lists.
+    void collect();
+
     Backend& backend() { return platform; }
     Stage& stage() { return *theStage; }
     Renderer& renderer() { return *theRenderer; }

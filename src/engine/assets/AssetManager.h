@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "signals/Callback.h"
 
+class AssetBatch;
 class Sound;
 class TextureAtlas;
 struct XmlElement;
@@ -66,17 +67,16 @@ public:
     void dispose();
 
 private:
-    struct File;
     struct Load;
 
     void poll();
-    void adopt(File& file);
-    void pairUp(Load& load);
+    void adopt(AssetBatch& batch);
+    void adoptDocument(const std::string& name, const std::string& path, XmlElement root);
 
     double scale;
     bool skipsFailures = false;
     std::vector<std::string> queue;
-    std::deque<std::shared_ptr<Load>> loads;
+    std::deque<std::unique_ptr<Load>> loads;
     std::map<std::string, TexturePtr> textures;
     std::map<std::string, std::shared_ptr<const TextureAtlas>> atlases;
     std::map<std::string, std::shared_ptr<const XmlElement>> documents;

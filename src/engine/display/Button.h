@@ -35,7 +35,8 @@ protected:
 
 private:
     void onTouch(const Touch& touch);
-    void setDown(bool down);
+    bool takesTouches() const;
+    void setDown(bool isDown);
 
     TexturePtr up;
     TexturePtr down;

@@ -69,6 +69,8 @@ private:
     void setLine(std::optional<Line> style);
     void addOutline(std::vector<Vec2> points);
     void buildPaths();
+    void buildFill();
+    void buildLine(std::span<const Vec2> points, const Line& style);
     void addMesh(const Paint& paint, Wrap wrap, std::vector<MeshVertex> corners);
     Rect bounds();
     void draw(Renderer& renderer, const DrawState& state);

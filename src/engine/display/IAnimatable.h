@@ -1,5 +1,8 @@
 #pragma once
 
+/// Seconds by which a sum of steps may miss a time through rounding.
+inline constexpr double TIME_TOLERANCE = 1e-9;
+
 /// Something that an animation clock moves on.
 class IAnimatable {
 public:

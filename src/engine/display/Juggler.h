@@ -42,4 +42,5 @@ private:
     void insert(IAnimatable* animation, const Trackable* object, std::shared_ptr<Tween> owned);
 
     std::vector<Entry> entries;
+    std::shared_ptr<char> existence = std::make_shared<char>();  // tells a step of its own end
 };

@@ -14,12 +14,13 @@ public:
 
     /// The size in stage units, and the screen pixels that it is drawn to.
     void setSize(double width, double height) { size = {width, height}; }
-    void setViewport(const Rect& pixels) { viewport = pixels; }
+    void setViewport(const Rect& pixels) { view = pixels; }
+    const Rect& viewport() const { return view; }
     double stageWidth() const { return size.x; }
     double stageHeight() const { return size.y; }
 
     /// Screen pixels a stage unit.
-    double contentScaleFactor() const { return viewport.empty() ? 1 : viewport.width / size.x; }
+    double contentScaleFactor() const { return view.empty() ? 1 : view.width / size.x; }
     Matrix screenMatrix() const;
 
     Color color() const { return background; }
@@ -52,10 +53,12 @@ private:
         std::vector<std::weak_ptr<DisplayObject>> chain;  // the target, then its ancestors
     };
 
-    static void deliver(Finger finger, Touch touch);
+    void begin(int id, Vec2 position);
+    void cancel(int id);
+    static void deliver(const Finger& finger, Touch touch);
 
     Vec2 size{1, 1};
-    Rect viewport;
+    Rect view;
     Color background = 0;
     bool isStarted = false;
     Juggler sharedClock;

@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "engine/display/DisplayObject.h"
-#include "engine/render/Bitmap.h"
-
-class Font;
+#include "engine/display/Font.h"
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
@@ -44,10 +42,6 @@ protected:
     double overdraw() const override { return size; }
 
 private:
-    struct Letter {
-        char32_t code;
-        Vec2 pen;  // on the baseline
-    };
     struct Row {
         std::size_t first;
         double width;
@@ -69,7 +63,7 @@ private:
     bool stale = true;
     std::shared_ptr<Font> font;
     double fittedSize = 0;
-    std::vector<Letter> letters;
+    std::vector<Font::Letter> letters;
     std::vector<Row> rows;
     Rect used;
 };

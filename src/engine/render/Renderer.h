@@ -55,6 +55,9 @@ public:
     void submit();
     Bitmap readPixels() const;
 
+    /// Waits until what was submitted has been drawn.
+    static void finish();
+
     /// Makes everything on the graphics card anew when it is next needed.
     void contextLost();
 
@@ -78,6 +81,7 @@ private:
 
     Vertex* append(TexturePage* page, Wrap wrap, std::size_t count);
     static Program link(bool filtered);
+    void useFilter(int index);
 
     std::vector<Vertex> vertices;
     std::size_t vertexCount = 0;

@@ -1,0 +1,69 @@
+#include "engine/display/Button.h"
+
+#include "engine/display/Image.h"
+#include "engine/display/TextField.h"
+
+namespace {
+constexpr double PRESSED_SCALE = 0.92;
+constexpr double DISABLED_ALPHA = 0.5;
+constexpr double REACH = 24;  // units by which a finger may slip off and still press
+}  // namespace
+
+Button::Button(TexturePtr upTexture, TexturePtr downTexture)
+    : down(downTexture == upTexture ? nullptr : std::move(downTexture)),
+      face(add<Sprite>()),
+      picture(face->add<Image>(upTexture)) {
+    setUpTexture(std::move(upTexture));
+    touchSignal.add({this, &Button::onTouch});
+}
+
+void Button::setUpTexture(TexturePtr texture) {
+    up = std::move(texture);
+    picture->setTexture(up);
+    area = picture->localBounds();
+    face->setPivot(area.center());
+    face->setPosition(area.center());
+}
+
+TextField& Button::label() {
+    if (!text) text = face->add<TextField>(area.width, area.height);
+    return *text;
+}
+
+void Button::setEnabled(bool enabled) {
+    isEnabled = enabled;
+    face->setAlpha(enabled ? 1 : DISABLED_ALPHA);
+}
+
+void Button::dispose() {
+    up = down = nullptr;
+    triggeredSignal.removeAll();
+    Sprite::dispose();
+}
+
+DisplayObject* Button::hitTestLocal(Vec2 point) {
+    return area.contains(point) ? this : nullptr;
+}
+
+void Button::onTouch(const Touch& touch) {
+    const bool pressed =
+        isEnabled && !touch.cancelled && area.inflated(REACH).contains(globalToLocal(touch.position));
+    setDown(pressed && !touch.ended());
+    if (pressed && touch.ended() && takesTouches()) triggeredSignal.notify();
+}
+
+// A screen that blocked its input, or went away, while the finger was down is not acted on.
+bool Button::takesTouches() const {
+    for (const DisplayObject* object = this; object; object = object->parent()) {
+        if (!object->visible() || !object->touchable()) return false;
+    }
+    return onStage();
+}
+
+void Button::setDown(bool isDown) {
+    if (down) {
+        picture->setTexture(isDown ? down : up);
+    } else {
+        face->setScale(isDown ? PRESSED_SCALE : 1);
+    }
+}

@@ -1,0 +1,11 @@
+#include "utils/StrUtils.h"
+
+#include <algorithm>
+#include <cstdio>
+
+std::string StrUtils::formatTime_MM_SS(double seconds) {
+    const int whole = static_cast<int>(std::clamp(seconds, 0.0, 1e9));
+    char text[24];
+    std::snprintf(text, sizeof text, "%02d:%02d", whole / 60, whole % 60);
+    return text;
+}
