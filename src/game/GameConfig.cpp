@@ -15,4 +15,3 @@ void GameConfig::fitScreen(int width, int height) {
     artType = lowQuality ? "sd" : "h960";
     scaleFactor = lowQuality ? 1 : 2;
 }
-

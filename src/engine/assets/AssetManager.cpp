@@ -27,7 +27,8 @@ Pointer required(Pointer asset, const std::string& name, const std::string& kind
 
 TexturePtr makeTexture(Bitmap bitmap, const std::string& path, double scale) {
     const auto reload = [path] { return Bitmap::decode(AppFolder::read(path), path); };
-    return std::make_shared<Texture>(std::make_shared<TexturePage>(std::move(bitmap), reload), scale);
+    return std::make_shared<Texture>(std::make_shared<TexturePage>(std::move(bitmap), reload),
+                                     scale);
 }
 
 }  // namespace
@@ -103,7 +104,8 @@ void AssetManager::adopt(AssetBatch& batch) {
     }
 }
 
-void AssetManager::adoptDocument(const std::string& name, const std::string& path, XmlElement root) {
+void AssetManager::adoptDocument(const std::string& name, const std::string& path,
+                                 XmlElement root) {
     const auto picture = [&] {
         if (const TexturePtr texture = lookUp(textures, name)) return texture;
         throw ContentError(path, "its picture is missing");
@@ -130,7 +132,8 @@ TexturePtr AssetManager::getTexture(const std::string& name) const {
 Textures AssetManager::getTextures(const std::string& prefix) const {
     std::map<std::string, TexturePtr> matches;
     const auto collect = [&](const std::map<std::string, TexturePtr>& from) {
-        for (auto i = from.lower_bound(prefix); i != from.end() && i->first.starts_with(prefix); ++i) {
+        for (auto i = from.lower_bound(prefix); i != from.end() && i->first.starts_with(prefix);
+             ++i) {
             matches.insert(*i);
         }
     };

@@ -18,7 +18,8 @@ TextureAtlas::TextureAtlas(const Texture& texture, const XmlElement& description
             !whole.contains({region.right(), region.bottom()})) {
             throw ContentError(fileName, "the region " + *name + " is not within the picture");
         }
-        const Rect frame{units("frameX"), units("frameY"), units("frameWidth"), units("frameHeight")};
+        const Rect frame{units("frameX"), units("frameY"), units("frameWidth"),
+                         units("frameHeight")};
         regions[*name] = std::make_shared<Texture>(texture, region, frame,
                                                    Vec2{units("pivotX"), units("pivotY")});
     }

@@ -23,7 +23,8 @@ BitmapFont::BitmapFont(const Texture& texture, const XmlElement& description,
 
     const Matrix toUnits = Matrix::scaling(1 / texture.scale(), 1 / texture.scale());
     for (const XmlElement* c : section("chars").childrenNamed("char")) {
-        const Rect region{pixels(*c, "x"), pixels(*c, "y"), pixels(*c, "width"), pixels(*c, "height")};
+        const Rect region{pixels(*c, "x"), pixels(*c, "y"), pixels(*c, "width"),
+                          pixels(*c, "height")};
         const Rect area{pixels(*c, "xoffset") / em, (pixels(*c, "yoffset") - base) / em,
                         region.width / em, region.height / em};
         glyphs.emplace(code(*c, "id"),

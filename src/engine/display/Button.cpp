@@ -46,8 +46,8 @@ DisplayObject* Button::hitTestLocal(Vec2 point) {
 }
 
 void Button::onTouch(const Touch& touch) {
-    const bool pressed =
-        isEnabled && !touch.cancelled && area.inflated(REACH).contains(globalToLocal(touch.position));
+    const bool pressed = isEnabled && !touch.cancelled &&
+                         area.inflated(REACH).contains(globalToLocal(touch.position));
     setDown(pressed && !touch.ended());
     if (pressed && touch.ended() && takesTouches()) triggeredSignal.notify();
 }

@@ -28,7 +28,8 @@ Bitmap GlyphSheets::Sheet::paint(int left, int top, int width, int height) const
     return bitmap;
 }
 
-GlyphSheets::Place GlyphSheets::add(const std::uint8_t* coverage, int width, int height, int pitch) {
+GlyphSheets::Place GlyphSheets::add(const std::uint8_t* coverage, int width, int height,
+                                    int pitch) {
     if (x + width + GAP > SIDE) {
         x = GAP;
         y += rowHeight + GAP;
@@ -41,12 +42,14 @@ GlyphSheets::Place GlyphSheets::add(const std::uint8_t* coverage, int width, int
     }
     Sheet& sheet = *sheets.back();
     for (int row = 0; row < height; ++row) {
-        std::copy_n(coverage + std::ptrdiff_t{row} * pitch, width, &sheet.coverage[(y + row) * SIDE + x]);
+        std::copy_n(coverage + std::ptrdiff_t{row} * pitch, width,
+                    &sheet.coverage[(y + row) * SIDE + x]);
     }
     sheet.page.update(x, y, sheet.paint(x, y, width, height));
 
     const Rect pixels{double(x), double(y), double(width), double(height)};
     x += width + GAP;
     rowHeight = std::max(rowHeight, height);
-    return {&sheet.page, {pixels.x / SIDE, pixels.y / SIDE, pixels.width / SIDE, pixels.height / SIDE}};
+    return {&sheet.page,
+            {pixels.x / SIDE, pixels.y / SIDE, pixels.width / SIDE, pixels.height / SIDE}};
 }

@@ -26,7 +26,9 @@ void mix(const std::vector<Stop>& stops, double position, std::uint8_t* pixel) {
 // `position` maps a point of the unit square to a place among the stops.
 TexturePtr paint(double width, double height, double scale, std::vector<Stop> stops,
                  double (*position)(Vec2)) {
-    const auto pixels = [scale](double units) { return std::max(2, int(std::ceil(units * scale))); };
+    const auto pixels = [scale](double units) {
+        return std::max(2, int(std::ceil(units * scale)));
+    };
     return Texture::fromPainter(
         [w = pixels(width), h = pixels(height), stops = std::move(stops), position] {
             Bitmap bitmap(w, h);
@@ -47,8 +49,9 @@ TexturePtr vertical(double width, double height, std::vector<Stop> stops) {
 }
 
 TexturePtr radial(double width, double height, std::vector<Stop> stops) {
-    return paint(width, height, 1, std::move(stops),
-                 [](Vec2 p) { return 2 * (p - Vec2{0.5, 0.5}).length(); });
+    return paint(width, height, 1, std::move(stops), [](Vec2 p) {
+        return 2 * (p - Vec2{0.5, 0.5}).length();
+    });
 }
 
 }  // namespace Gradient

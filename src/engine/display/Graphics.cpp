@@ -167,7 +167,8 @@ void Graphics::addMesh(const Paint& paint, Wrap wrap, std::vector<MeshVertex> co
     Mesh& mesh = meshes.emplace_back(Mesh{paint, wrap, std::move(corners), {}});
     for (std::size_t first = 0; first < mesh.corners.size(); first += CHUNK_CORNERS) {
         const std::size_t count = std::min(CHUNK_CORNERS, mesh.corners.size() - first);
-        mesh.chunks.push_back({boundsOf(std::span(mesh.corners).subspan(first, count)), first, count});
+        mesh.chunks.push_back(
+            {boundsOf(std::span(mesh.corners).subspan(first, count)), first, count});
     }
 }
 

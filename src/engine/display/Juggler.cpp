@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-void Juggler::insert(IAnimatable* animation, const Trackable* object, std::shared_ptr<Tween> owned) {
+void Juggler::insert(IAnimatable* animation, const Trackable* object,
+                     std::shared_ptr<Tween> owned) {
     if (!owned && contains(animation)) return;
     entries.push_back({animation, object, object->lifetime(), std::move(owned)});
 }
@@ -14,8 +15,9 @@ void Juggler::remove(const IAnimatable* object) {
 }
 
 bool Juggler::contains(const IAnimatable* object) const {
-    return std::ranges::any_of(
-        entries, [object](const Entry& entry) { return entry.animation == object && entry.live(); });
+    return std::ranges::any_of(entries, [object](const Entry& entry) {
+        return entry.animation == object && entry.live();
+    });
 }
 
 Tween& Juggler::tween(DisplayObject* target, double seconds, Easing easing) {

@@ -12,7 +12,9 @@ constexpr double LONGEST_MITRE = 2.5;  // times the offset
 
 struct Edge {
     Vec2 left, right;
-    double yAt(double x) const { return std::lerp(left.y, right.y, (x - left.x) / (right.x - left.x)); }
+    double yAt(double x) const {
+        return std::lerp(left.y, right.y, (x - left.x) / (right.x - left.x));
+    }
 };
 
 MeshVertex vertex(Vec2 p, double u = 0, double v = 0, float alpha = 1) {
@@ -53,7 +55,9 @@ void fill(std::span<const std::vector<Vec2>> outlines, std::vector<MeshVertex>& 
         while (next != edges.end() && next->left.x <= left) crossing.push_back(*next++);
         std::ranges::sort(crossing, {}, [=](const Edge& e) { return e.yAt((left + right) / 2); });
         for (std::size_t k = 0; k + 1 < crossing.size(); k += 2) {
-            const auto on = [&](std::size_t e, double x) { return vertex({x, crossing[e].yAt(x)}); };
+            const auto on = [&](std::size_t e, double x) {
+                return vertex({x, crossing[e].yAt(x)});
+            };
             addQuad(out, on(k, left), on(k, right), on(k + 1, left), on(k + 1, right));
         }
     }
@@ -65,7 +69,8 @@ void feather(std::span<const Vec2> outline, double width, std::vector<MeshVertex
         const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
         if (a.x == b.x || a.y == b.y) continue;
         const Vec2 offset = (b - a).normalized().perpendicular() * outward;
-        addQuad(out, vertex(a), vertex(b), vertex(a + offset, 0, 0, 0), vertex(b + offset, 0, 0, 0));
+        addQuad(out, vertex(a), vertex(b), vertex(a + offset, 0, 0, 0),
+                vertex(b + offset, 0, 0, 0));
     }
 }
 
@@ -77,8 +82,12 @@ void stroke(std::span<const Vec2> line, const Band& band, std::vector<MeshVertex
         return (line[segment + 1] - line[segment]).normalized();
     };
     const auto sideways = [&](std::size_t i) {
-        return mitre(heading(i > 0 ? i - 1 : closed ? last - 1 : 0),
-                     heading(i < last ? i : closed ? 0 : last - 1));
+        return mitre(heading(i > 0    ? i - 1
+                             : closed ? last - 1
+                                      : 0),
+                     heading(i < last ? i
+                             : closed ? 0
+                                      : last - 1));
     };
 
     double u = 0;

@@ -3,7 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_STROKER_H
-#include <stb_truetype.h>
+#include <hb.h>
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +26,8 @@ struct TrueTypeFont::Face {
     Handle<FT_LibraryRec_, FT_Done_FreeType> library;
     Handle<FT_FaceRec_, FT_Done_Face> outlines;
     Handle<FT_StrokerRec_, FT_Stroker_Done> stroker;
-    stbtt_fontinfo metrics{};  // FreeType does not read the kerning of newer fonts
+    Handle<hb_font_t, hb_font_destroy>
+        metrics;  // FreeType does not read the kerning of newer fonts
 };
 
 TrueTypeFont::TrueTypeFont(ByteView file, const std::string& fileName, std::optional<Color> outline)
@@ -43,7 +44,10 @@ TrueTypeFont::TrueTypeFont(ByteView file, const std::string& fileName, std::opti
     FT_Stroker stroker = nullptr;
     check(FT_Stroker_New(library, &stroker));
     face->stroker.reset(stroker);
-    check(!stbtt_InitFont(&face->metrics, file.data(), 0));
+    const Handle<hb_blob_t, hb_blob_destroy> blob(hb_blob_create(
+        asText(file).data(), unsigned(file.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
+    const Handle<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
+    face->metrics.reset(hb_font_create(tables.get()));
 
     check(FT_Load_Char(outlines, 'H', FT_LOAD_NO_SCALE));
     caps = double(outlines->glyph->metrics.horiBearingY) / outlines->units_per_EM;
@@ -54,9 +58,13 @@ TrueTypeFont::~TrueTypeFont() = default;
 double TrueTypeFont::advance(char32_t code, char32_t next) {
     const auto [entry, fresh] = advances.try_emplace({code, next});
     if (fresh) {
-        int width = 0;
-        stbtt_GetCodepointHMetrics(&face->metrics, int(code), &width, nullptr);
-        if (next) width += stbtt_GetCodepointKernAdvance(&face->metrics, int(code), int(next));
+        const Handle<hb_buffer_t, hb_buffer_destroy> pair(hb_buffer_create());
+        const hb_codepoint_t codes[] = {code, next};
+        hb_buffer_add_codepoints(pair.get(), codes, next ? 2 : 1, 0, -1);
+        hb_buffer_guess_segment_properties(pair.get());
+        const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, 0, HB_FEATURE_GLOBAL_END};
+        hb_shape(face->metrics.get(), pair.get(), &noLigatures, 1);
+        const int width = hb_buffer_get_glyph_positions(pair.get(), nullptr)->x_advance;
         entry->second = double(width) / face->outlines->units_per_EM;
     }
     return entry->second;
@@ -113,8 +121,9 @@ void TrueTypeFont::draw(Renderer& renderer, const DrawState& state, std::span<co
             const Glyph& g = glyph(code, quarterPixels, stroked);
             if (!g.place.page) continue;
             const Vec2 at = m.apply(pen);
-            letterState.matrix = snaps ? Matrix::translation(std::round(at.x), std::round(at.y))
-                                       : m * Matrix{unitsPerPixel, 0, 0, unitsPerPixel, pen.x, pen.y};
+            letterState.matrix = snaps
+                                     ? Matrix::translation(std::round(at.x), std::round(at.y))
+                                     : m * Matrix{unitsPerPixel, 0, 0, unitsPerPixel, pen.x, pen.y};
             renderer.drawQuad(g.place.page, g.area, g.place.uv, letterState, color);
         }
     };

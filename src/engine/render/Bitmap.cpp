@@ -42,7 +42,8 @@ Bitmap Bitmap::decode(ByteView file, const std::string& fileName) {
         stbi_image_free);
     if (!decoded) throw ContentError(fileName, "is a damaged picture");
 
-    bitmap.pixels.assign(decoded.get(), decoded.get() + std::size_t{4} * bitmap.width * bitmap.height);
+    bitmap.pixels.assign(decoded.get(),
+                         decoded.get() + std::size_t{4} * bitmap.width * bitmap.height);
     for (auto p = bitmap.pixels.begin(); p != bitmap.pixels.end(); p += 4) {
         const unsigned alpha = p[3];
         if (alpha == 255) continue;

@@ -117,7 +117,8 @@ void Renderer::drawQuad(TexturePage* page, const Rect& area, const Rect& uv, con
     Vertex corner;
     setColor(corner.color, tint, std::clamp(state.alpha, 0.0, 1.0), state.blend);
     const auto at = [&](int right, int down) {
-        const Vec2 p = state.matrix.apply(Vec2{area.x + right * area.width, area.y + down * area.height});
+        const Vec2 p =
+            state.matrix.apply(Vec2{area.x + right * area.width, area.y + down * area.height});
         corner.x = static_cast<float>(p.x);
         corner.y = static_cast<float>(p.y);
         corner.u = static_cast<float>(uv.x + right * uv.width);
@@ -155,7 +156,8 @@ Renderer::Program Renderer::link(bool filtered) {
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) throw std::runtime_error("The graphics driver refuses the game's shaders");
-    return {program, glGetUniformLocation(program, "screen"), glGetUniformLocation(program, "rows")};
+    return {program, glGetUniformLocation(program, "screen"),
+            glGetUniformLocation(program, "rows")};
 }
 
 void Renderer::submit() {

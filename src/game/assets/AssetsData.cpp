@@ -12,7 +12,8 @@ void registerFont(const std::string& name, const std::string& file, std::optiona
 }  // namespace
 
 TexturePtr AssetsData::LoaderBMP() {
-    return Texture::fromPainter([] { return Bitmap::decode(embeddedFile("start.png"), "start.png"); }, 1);
+    return Texture::fromPainter(
+        [] { return Bitmap::decode(embeddedFile("start.png"), "start.png"); }, 1);
 }
 
 void AssetsData::registerFonts() {

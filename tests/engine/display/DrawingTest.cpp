@@ -58,7 +58,8 @@ protected:
         grey.setFilter(ColorMatrixFilter::saturation(-1));
         grey.setClipRect(Rect{0, 0, 30, 30});
         grey.add<Sprite>()->add<Quad>(60, 60, RED);
-        put<Image>(stage, {300, 10}, Gradient::vertical(2, 60, {{RED, 1, 0}, {BLUE, 1, 0.5}})).setWidth(60);
+        put<Image>(stage, {300, 10}, Gradient::vertical(2, 60, {{RED, 1, 0}, {BLUE, 1, 0.5}}))
+            .setWidth(60);
         put<Image>(stage, {380, 10}, Gradient::radial(120, 60, {{GREEN, 1, 0.5}, {GREEN, 0, 1}}));
 
         Graphics& g = put<Shape>(stage, {0, 96}).graphics();
@@ -79,10 +80,12 @@ protected:
                             {HAlign::Right, VAlign::Bottom}}) {
             put<Quad>(stage, {x, 240}, 250, 130, 0x3FAEF5);
             const auto& face = h == HAlign::Right ? AssetsData::DEFAULT_TTF_REGULAR_FONT : bold;
-            DisplayFactory::getTextField(&stage, 250, 130, sentence, x, 240, face, 22, 0xFFFFFF, h, v);
+            DisplayFactory::getTextField(&stage, 250, 130, sentence, x, 240, face, 22, 0xFFFFFF, h,
+                                         v);
             x += 260;
         }
-        put<TextField>(stage, {10, 390}, 400, 70, "The Quendry", bold, 56, 0xBBFF00).setRotation(-0.05);
+        put<TextField>(stage, {10, 390}, 400, 70, "The Quendry", bold, 56, 0xBBFF00)
+            .setRotation(-0.05);
 
         return {{20, 20, RED, "a quad"},
                 {40, 20, 0xFFFF00, "added colours"},
@@ -121,7 +124,8 @@ TEST_F(Drawing, EveryFeatureShowsAndSurvivesALostContext) {
 TEST_F(Drawing, OneTextureIsOneCallAndWhatIsOffScreenIsNone) {
     const TexturePtr shared = pattern();
     for (int i = 0; i < 50; ++i) {
-        put<Image>(sim.stage(), {10.0 * i, 0}, shared).setBlendMode(i % 2 ? BlendMode::Add : BlendMode::Normal);
+        put<Image>(sim.stage(), {10.0 * i, 0}, shared)
+            .setBlendMode(i % 2 ? BlendMode::Add : BlendMode::Normal);
         put<Image>(sim.stage(), {900, 0}, pattern());
     }
     sim.app.collect();
@@ -136,7 +140,8 @@ TEST_F(Drawing, TextKernsWrapsAndShrinksToStayInItsBox) {
     const auto bounds = [](const char* text, double width, double height) {
         return TextField(width, height, text, AssetsData::DEFAULT_TTF_FONT, 40).textBounds();
     };
-    EXPECT_LT(bounds("To", 400, 50).width, bounds("T", 400, 50).width + bounds("o", 400, 50).width - 1);
+    EXPECT_LT(bounds("To", 400, 50).width,
+              bounds("T", 400, 50).width + bounds("o", 400, 50).width - 1);
     EXPECT_DOUBLE_EQ(bounds("wrap wrap", 120, 200).width, bounds("wrap", 120, 200).width);
     EXPECT_DOUBLE_EQ(bounds("wrap wrap", 120, 200).height, 2 * bounds("wrap", 120, 200).height);
     for (const char* text : {"1234567890", "many words that cannot all fit"}) {
@@ -147,7 +152,8 @@ TEST_F(Drawing, TextKernsWrapsAndShrinksToStayInItsBox) {
 
 TEST_F(Drawing, AFieldBeyondTheSizeCapKeepsItsMiddle) {
     DisplayFactory::MAX_TF_SIZE = 854;
-    EXPECT_EQ(DisplayFactory::getTextField(nullptr, 1000, 40, "", 5, 7)->bounds(), (Rect{78, 7, 854, 40}));
+    EXPECT_EQ(DisplayFactory::getTextField(nullptr, 1000, 40, "", 5, 7)->bounds(),
+              (Rect{78, 7, 854, 40}));
 }
 
 TEST_F(Drawing, AFlipbookLoopsOrStaysWhereItsListenerLeavesIt) {

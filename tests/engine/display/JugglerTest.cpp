@@ -11,9 +11,8 @@ TEST(Juggler, ATweenWaitsOutItsDelayAndCanRestartFromItsOwnCompletion) {
     Juggler clock;
     Quad quad(1, 1);
     Tween tween;
-    clock.add(&tween.reset(&quad, 1).delay(1).moveX(30).onComplete([&] {
-        clock.add(&tween.reset(&quad, 1, Easing::EaseOutBack).moveX(130));
-    }));
+    clock.add(&tween.reset(&quad, 1).delay(1).moveX(30).onComplete(
+        [&] { clock.add(&tween.reset(&quad, 1, Easing::EaseOutBack).moveX(130)); }));
     quad.setX(10);
     for (const double x : {10.0, 10.0, 20.0, 30.0, 138.77, 130.0, 130.0}) {
         clock.advanceTime(0.5);

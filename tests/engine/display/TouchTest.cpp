@@ -51,8 +51,9 @@ TEST_F(Touches, AHandlerMayDestroyWhatWasTouched) {
 
 TEST_F(Touches, AButtonIsTriggeredOnlyByAReleaseOverIt) {
     int triggered = 0;
-    const auto button = DisplayFactory::getButton(&sim.stage(), Gradient::vertical(40, 40, {{0, 1, 0}}),
-                                                  nullptr, 100, 100, true, 0, 0, [&] { ++triggered; });
+    const auto button =
+        DisplayFactory::getButton(&sim.stage(), Gradient::vertical(40, 40, {{0, 1, 0}}), nullptr,
+                                  100, 100, true, 0, 0, [&] { ++triggered; });
     const std::tuple<const char*, std::function<void()>, int> cases[] = {
         {"held still", [] {}, 1},
         {"dragged away", [&] { button->setX(300); }, 0},

@@ -160,7 +160,8 @@ std::optional<Input> DesktopBackend::translate(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) break;
-            return TouchInput{MOUSE_FINGER, event.button.state ? TouchPhase::Began : TouchPhase::Ended,
+            return TouchInput{MOUSE_FINGER,
+                              event.button.state ? TouchPhase::Began : TouchPhase::Ended,
                               mouseToPixels(event.button.x, event.button.y)};
         case SDL_MOUSEMOTION:
             return TouchInput{MOUSE_FINGER, TouchPhase::Moved,
@@ -199,7 +200,8 @@ double DesktopBackend::runTimeSeconds() const {
 }
 
 double DesktopBackend::epochSeconds() const {
-    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 double DesktopBackend::utcOffsetSeconds(double epochSeconds) const {
