@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 class CarStats;
@@ -57,6 +58,16 @@ public:
         const int id = object->id;
         activatables[id].push_back(std::move(object));
     }
+
+    /// Registers an object for restarts, and under its toggle id unless that is negative.
+    template <class Switchable>
+    static void addSwitchable(const std::shared_ptr<Switchable>& object) {
+        if (object->id >= 0) addActivatable(object);
+        reseted.push_back(object);
+    }
+
+    /// What a toggle with this id switches in this race.
+    static std::span<const std::shared_ptr<IActivatable>> activatablesOf(int id);
 
     /// One race step of everything in `updated`, then of everything in `animatable`.
     static void updateObjects(double step);

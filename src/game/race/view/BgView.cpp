@@ -1,0 +1,45 @@
+#include "game/race/view/BgView.h"
+
+#include "engine/display/Image.h"
+#include "game/GameData.h"
+#include "game/gfx/data/GFXStorage.h"
+
+namespace {
+
+constexpr double ART_SCALE = 2;
+constexpr double FAR_PARALLAX = 0.2;
+constexpr double NEAR_PARALLAX = 0.4;
+
+}  // namespace
+
+void BgView::setup() {
+    setTouchable(false);
+    add<Image>(GFXStorage::getTexture("layer0"))->setScale(ART_SCALE);
+    const int theme = GameData::themeId;
+    layer1 = addStrip("layer1", theme == 1 || theme == 2 || theme == 6 ? 3 : 2);
+    layer2 = addStrip("layer2", 2);
+}
+
+BgView::Strip BgView::addStrip(const std::string& name, int count) {
+    const TexturePtr texture = GFXStorage::getTexture(name);
+    const double top = -GFXStorage::pivotOf(name).value_or(Vec2{}).y / ART_SCALE;
+    const auto strip = add<Sprite>();
+    strip->setScale(ART_SCALE);
+    for (int i = 0; i < count; ++i) {
+        const auto image = strip->add<Image>(texture);
+        // Neighbours overlap by a unit, so that no seam opens between them.
+        image->setPosition(i * (texture->width() - 1), top);
+    }
+    return {strip, ART_SCALE * texture->width()};
+}
+
+void BgView::update(double viewX, double /*viewY*/) {
+    layer1.scrollTo(-FAR_PARALLAX * viewX);
+    layer2.scrollTo(-NEAR_PARALLAX * viewX);
+}
+
+void BgView::dispose() {
+    const auto self = keepAlive();
+    removeFromParent();
+    Sprite::dispose();
+}
