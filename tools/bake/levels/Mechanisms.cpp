@@ -1,0 +1,195 @@
+// What is made of planks and joints: bridges, see-saws and mills.
+
+#include "bake/levels/Draft.h"
+#include "bake/levels/Terrain.h"
+#include "game/race/creator/ClassNames.h"
+#include "game/race/creator/LevelRecords.h"
+
+namespace bake {
+namespace {
+
+constexpr double THICKNESS = 16;
+constexpr Vec2 TO_AXIS{0, THICKNESS / 2};  // from a plank's top to its middle
+
+/// Lays planks of the statement's `look` and `density`.
+class Carpenter {
+public:
+    Carpenter(Draft& draft, Statement& statement, double density)
+        : draft(&draft),
+          look(static_cast<int>(statement.option("look", 0))),
+          density(statement.positive("density", density)) {}
+
+    void picture(std::span<const Vec2> line) const { add(line, {}); }
+    void post(Vec2 top) const { picture(std::array{top, draft->ground.at(top.x) + Vec2{0, 3}}); }
+
+    void plank(Vec2 from, Vec2 to, Value::Object params = {}) const {
+        params.insert(params.end(), {{"physic", true}, {"density", density}});
+        add(std::array{from, to}, std::move(params));
+    }
+
+    void joint(int type, Vec2 point, Value::Object params = {}) const {
+        params.emplace_back("type", type);
+        draft->records.add(Phase::Mechanisms, "JointE", point, std::move(params));
+    }
+
+    void rope(Vec2 from, Vec2 to) const {
+        const int id = draft->newId();
+        for (const Vec2 end : {from, to}) joint(JointRecord::DISTANCE, end, {{"id", id}});
+    }
+
+private:
+    void add(std::span<const Vec2> line, Value::Object params) const {
+        params.insert(params.end(), {{"graphic", true}, {"shapeH", THICKNESS}, {"type", look}});
+        draft->records.addLine(Phase::Mechanisms, ClassNames::PLANK, line, std::move(params));
+    }
+
+    Draft* draft;
+    int look;
+    double density;
+};
+
+/// Digs a pit and makes the way over it the site's deck, `sag` below the straight line.
+std::shared_ptr<const Profile> span(Draft& draft, Statement& statement, bool sheer, double sag) {
+    const Vec2 from = draft.ground.last();
+    addPit(draft.ground, statement, statement.positive("width"), sheer);
+    const Vec2 chord = draft.ground.last() - from;
+    const auto deck = std::make_shared<Profile>();
+    deck->add(from, (chord.y + 4 * sag) / chord.x);
+    deck->add(from + chord, (chord.y - 4 * sag) / chord.x);
+    draft.site.deck = deck;
+    draft.site.onDeck = true;
+    draft.bridges.push_back(deck);
+    draft.occupied.push_back({from.x, deck->last().x});
+    return deck;
+}
+
+/// Cuts a stretch into pieces of about one length.
+std::vector<Stretch> divide(Stretch whole, double length) {
+    const double count = std::max(1.0, std::round(whole.length() / length));
+    std::vector<Stretch> parts;
+    for (int i = 0; i < count; ++i) parts.push_back({whole.at(i / count), whole.at((i + 1) / count)});
+    return parts;
+}
+
+/// Planks only to the eye: underneath it is ground, on which a car can jump and right itself.
+void bridge(Draft& draft, Statement& statement) {
+    constexpr double POST_SPACING = 170;
+    const Carpenter carpenter(draft, statement, 1);
+    const auto deck = span(draft, statement, true, -statement.option("arch", 0));
+    draft.later([&draft, carpenter, deck] {
+        const Stretch whole{deck->first().x, deck->last().x};
+        for (const Stretch& bay : divide(whole, POST_SPACING)) {
+            if (bay.from > whole.from) carpenter.post(deck->at(bay.from) + TO_AXIS);
+        }
+        std::vector<Vec2> line = deck->sample(whole.from, whole.to);
+        draft.records.addSolid(line, THICKNESS);
+        for (Vec2& point : line) point += TO_AXIS;
+        carpenter.picture(line);
+    });
+}
+
+void ropeBridge(Draft& draft, Statement& statement) {
+    constexpr double PLANK_LENGTH = 90, CLEARANCE = 26, GAP = 3, KNOT = 9;
+    const Carpenter carpenter(draft, statement, 6);
+    const auto deck = span(draft, statement, true, statement.positive("sag", 36));
+    const auto axis = [&](double x) { return deck->at(x) + TO_AXIS; };
+    const Stretch whole{deck->first().x + CLEARANCE, deck->last().x - CLEARANCE};
+    const auto planks = divide(whole, PLANK_LENGTH);
+    for (const Stretch& plank : planks) carpenter.plank(axis(plank.from + GAP), axis(plank.to - GAP));
+    for (const Stretch& plank : planks) {
+        carpenter.rope(axis(plank.from + KNOT), axis(plank.from - KNOT));
+    }
+    carpenter.rope(axis(whole.to - KNOT), axis(whole.to + KNOT));
+}
+
+/// Each plank falls once the player is `lag` beyond it. A car in the pit brings them all down, so
+/// that it is never wedged under them.
+void collapse(Draft& draft, Statement& statement) {
+    constexpr double PLANK_LENGTH = 110, GAP = 1, TRIGGER_WIDTH = 80, UNDER_DECK = 60;
+    const Carpenter carpenter(draft, statement, 0.4);
+    const bool vanish = statement.flag("vanish");
+    const double lag = statement.option("lag", 130);
+    const auto deck = span(draft, statement, false, 0);
+    draft.later([&draft, carpenter, deck, vanish, lag] {
+        const Stretch whole{deck->first().x, deck->last().x};
+        const Rect pit =
+            Rect::fromEdges(whole.from, deck->lowest(whole.from, whole.to) + UNDER_DECK, whole.to,
+                            draft.ground.lowest(whole.from, whole.to));
+        for (const Stretch& plank : divide(whole, PLANK_LENGTH)) {
+            const Vec2 from = deck->at(plank.from + GAP) + TO_AXIS;
+            const Vec2 to = deck->at(plank.to - GAP) + TO_AXIS;
+            const auto inGround = [&](Vec2 end) {
+                return draft.ground.yAt(end.x) < end.y + THICKNESS;
+            };
+            const int id = draft.newId();
+            const int action = vanish || inGround(from) || inGround(to) ? 1 : 0;
+            carpenter.plank(from, to, {{"isStatic", true}, {"id", id}, {"action", action}});
+            const double x = plank.to + lag;
+            draft.records.addBox(Phase::Toggles, "ToggleE", draft.curtain({x, x + TRIGGER_WIDTH}),
+                                 {{"id", id}});
+            draft.records.addBox(Phase::Toggles, "ToggleE", pit, {{"id", id}, {"bot", true}});
+        }
+    });
+}
+
+/// A plank that tips from a ledge, high enough for a car that misses it to drive on below.
+void seesaw(Draft& draft, Statement& statement) {
+    constexpr double CLEARANCE = 26, PIVOT_SHARE = 0.56, KNOT = 10, RUN_OUT = 200;
+    const Carpenter carpenter(draft, statement, 1);
+    const double length = statement.positive("length");
+    const double tilt = toRadians(statement.option("tilt", 10));
+    const double travel = toRadians(statement.positive("travel", 16));
+    const double depth = statement.positive("depth", 200);
+
+    const Vec2 ledge = draft.ground.last();
+    const Vec2 near = ledge + TO_AXIS + Vec2{CLEARANCE, 3};
+    const Vec2 pivot = near + Vec2::polar(PIVOT_SHARE * length, -tilt);
+    const Vec2 arm = Vec2::polar((1 - PIVOT_SHARE) * length - KNOT, -tilt);
+    const Vec2 tipped = pivot + arm.rotated(travel);
+    if (ledge.y + depth - tipped.y < Draft::HEADROOM) statement.fail("no car fits under its end");
+    addCliff(draft.ground, depth);
+    draft.ground.step(length + RUN_OUT, 0);
+    draft.occupied.push_back({ledge.x, near.x + length});
+
+    draft.later([=] {
+        carpenter.post(pivot);
+        carpenter.plank(near, near + Vec2::polar(length, -tilt));
+        carpenter.joint(JointRecord::PIVOT, pivot);
+        // Tied to the middle of its end's way, the plank stops at both ends of that way.
+        carpenter.rope(pivot + arm, (pivot + arm + tipped) / 2);
+    });
+}
+
+void mill(Draft& draft, Statement& statement) {
+    const Carpenter carpenter(draft, statement, 1);
+    const double x = draft.at(statement);
+    const double radius = statement.positive("radius", 140);
+    const double lowestHub =
+        draft.ground.highest(x - radius, x + radius) - radius - Draft::HEADROOM;
+    const Vec2 hub{x, lowestHub - statement.option("above", 0)};
+    const int beams = statement.count("beams", 2);
+    if (beams > 2) statement.fail("a mill has one beam or two");
+
+    carpenter.post(hub);
+    for (int i = 0; i < beams; ++i) {
+        const Vec2 blade = Vec2::polar(radius, i * PI / 2);
+        carpenter.plank(hub - blade, hub + blade);
+    }
+    if (beams > 1) carpenter.joint(JointRecord::WELD, hub);
+    carpenter.joint(
+        JointRecord::MOTOR, hub,
+        {{"speed", statement.option("speed", -1.5)}, {"toggleId", draft.switchOf(statement)}});
+}
+
+}  // namespace
+
+Commands mechanismCommands() {
+    constexpr auto PIECE = Command::Kind::Piece;
+    return {{"bridge", {PIECE, bridge}},
+            {"ropebridge", {PIECE, ropeBridge}},
+            {"collapse", {PIECE, collapse}},
+            {"seesaw", {PIECE, seesaw}},
+            {"mill", {Command::Kind::Furnishing, mill}}};
+}
+
+}  // namespace bake
