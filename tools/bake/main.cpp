@@ -6,6 +6,7 @@
 #include "bake/art/Preview.h"
 #include "bake/copy/CopyJobs.h"
 #include "bake/sound/SoundJobs.h"
+#include "bake/levels/LevelJobs.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr const char* USAGE =
 constexpr std::vector<bake::Job> (*JOB_LISTS[])(const bake::Sources&) = {
     bake::soundJobs,
     bake::artJobs,
+    bake::levelJobs,
     bake::copyJobs,
 };
 

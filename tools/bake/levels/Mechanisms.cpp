@@ -8,7 +8,7 @@
 namespace bake {
 namespace {
 
-constexpr double THICKNESS = 16;
+constexpr double THICKNESS = 20;
 constexpr Vec2 TO_AXIS{0, THICKNESS / 2};  // from a plank's top to its middle
 
 /// Lays planks of the statement's `look` and `density`.
@@ -21,6 +21,9 @@ public:
 
     void picture(std::span<const Vec2> line) const { add(line, {}); }
     void post(Vec2 top) const { picture(std::array{top, draft->ground.at(top.x) + Vec2{0, 3}}); }
+    void hub(Vec2 point) const {
+        draft->records.add(Phase::Overlay, "dec_hub", point, {{"front", true}});
+    }
 
     void plank(Vec2 from, Vec2 to, Value::Object params = {}) const {
         params.insert(params.end(), {{"physic", true}, {"density", density}});
@@ -153,6 +156,7 @@ void seesaw(Draft& draft, Statement& statement) {
 
     draft.later([=] {
         carpenter.post(pivot);
+        carpenter.hub(pivot);
         carpenter.plank(near, near + Vec2::polar(length, -tilt));
         carpenter.joint(JointRecord::PIVOT, pivot);
         // Tied to the middle of its end's way, the plank stops at both ends of that way.
@@ -171,6 +175,7 @@ void mill(Draft& draft, Statement& statement) {
     if (beams > 2) statement.fail("a mill has one beam or two");
 
     carpenter.post(hub);
+    carpenter.hub(hub);
     for (int i = 0; i < beams; ++i) {
         const Vec2 blade = Vec2::polar(radius, i * PI / 2);
         carpenter.plank(hub - blade, hub + blade);

@@ -12,7 +12,7 @@ constexpr double COIN_SPACING = 64;
 
 int coinKind(Statement& statement) {
     constexpr int RICHEST = 4;
-    const int kind = static_cast<int>(statement.option("kind", 1));
+    const int kind = static_cast<int>(statement.option("kind", 0));
     if (kind < 0 || kind > RICHEST) statement.fail("the kind of a coin is 0 to 4");
     return kind;
 }

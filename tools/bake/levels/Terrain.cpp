@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "bake/levels/Draft.h"
+#include "bake/levels/World.h"
 
 namespace bake {
 namespace {
@@ -26,8 +27,14 @@ void bend(Profile& ground, double length, double from, double to) {
     ground.step(length, length * (from + to) / 2, to);
 }
 
+void addArch(Draft& draft, const char* name, double x) {
+    constexpr double HALF_WIDTH = 135;
+    draft.records.add(Phase::BackDecor, name, draft.ground.at(x));
+    draft.occupied.push_back({x - HALF_WIDTH, x + HALF_WIDTH});
+}
+
 void start(Draft& draft, Statement& statement) {
-    constexpr double BEHIND = 650, SPACING = 115, AHEAD = 300;
+    constexpr double BEHIND = 650, SPACING = 115, AHEAD = 400;
     if (!draft.marks.try_emplace("start", Draft::START_X + BEHIND).second) {
         statement.fail("a level has one start");
     }
@@ -46,10 +53,19 @@ void start(Draft& draft, Statement& statement) {
         draft.records.add(Phase::Objects, "BotWP", slot(i + 1), {{"ids", ids}});
     }
     draft.ground.step(BEHIND + SPACING * bots + AHEAD, 0, 0);
+
+    // The stack of tyres keeps its size, while its box is too high for a car to get behind it.
+    draft.later([&draft, gate = slot(bots + 2).x] {
+        constexpr Vec2 TYRES{Draft::START_X + BEHIND - 260, -98};
+        draft.records.add(Phase::BackDecor, "dec_start", TYRES,
+                          {{"width", 60}, {"height", 2 * (TYRES.y - skyline(draft))}});
+        draft.occupied.push_back({TYRES.x - 40, TYRES.x + 40});
+        addArch(draft, "dec_gate", gate);
+    });
 }
 
 void finish(Draft& draft, Statement& statement) {
-    constexpr double APPROACH = 500;
+    constexpr double APPROACH = 500, MARKER_WIDTH = 64;
     const double delay = statement.option("delay", 0);
     const double width = statement.positive("width", delay > 0 ? 800 : 120);
     const double x = draft.ground.last().x + APPROACH;
@@ -58,6 +74,7 @@ void finish(Draft& draft, Statement& statement) {
     draft.later([&draft, x, width, delay] {
         draft.records.addBox(Phase::Landscape, "FinishZone", draft.curtain({x, x + width}),
                              {{"delay", delay}});
+        addArch(draft, "dec_finish", x + MARKER_WIDTH / 2);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "game/race/creator/JointBuilder.h"
 #include "game/race/creator/SceneryBuilder.h"
 
+class Sprite;
 struct StartPoints;
 
 /// Makes and registers what each kind of record stands for, during one build.
@@ -39,6 +40,7 @@ private:
     void create(const BombRecord& record);
 
     physics::BodyPtr createZone(const BoxRecord& record, physics::Tags tag);
+    Sprite& objectsLayer() const;
 
     physics::Space& space;
     IRaceView& view;
