@@ -5,8 +5,8 @@
 #include "bake/art/ArtJobs.h"
 #include "bake/art/Preview.h"
 #include "bake/copy/CopyJobs.h"
-#include "bake/sound/SoundJobs.h"
 #include "bake/levels/LevelJobs.h"
+#include "bake/sound/SoundJobs.h"
 
 namespace {
 

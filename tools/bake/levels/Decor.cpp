@@ -134,11 +134,11 @@ void scatter(Draft& draft, Statement& statement) {
     }
     if (names.empty()) statement.fail("the theme lists nothing to scatter");
     const Profile* road = &draft.surface(statement);
-    draft.scatterings.push_back(
-        [&draft, road, names, keptAlive = draft.site.deck, stretch = draft.stretch(statement),
-         spacing = statement.positive("spacing", 170)] {
-            strew(draft, *road, stretch, spacing, names);
-        });
+    draft.scatterings.push_back([&draft, road, names, keptAlive = draft.site.deck,
+                                 stretch = draft.stretch(statement),
+                                 spacing = statement.positive("spacing", 170)] {
+        strew(draft, *road, stretch, spacing, names);
+    });
 }
 
 }  // namespace

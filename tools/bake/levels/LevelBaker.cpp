@@ -59,16 +59,16 @@ void run(Draft& draft, Statement& statement) {
         statement.fail("the bots come before the start");
     }
     switch (command.kind) {
-    case Command::Kind::Setup:
-        command.run(draft, statement);
-        break;
-    case Command::Kind::Piece:
-        layPiece(draft, statement, command);
-        break;
-    case Command::Kind::Furnishing:
-        if (!draft.marks.contains("start")) statement.fail("there is no track yet");
-        draft.later([&] { command.run(draft, statement); });
-        break;
+        case Command::Kind::Setup:
+            command.run(draft, statement);
+            break;
+        case Command::Kind::Piece:
+            layPiece(draft, statement, command);
+            break;
+        case Command::Kind::Furnishing:
+            if (!draft.marks.contains("start")) statement.fail("there is no track yet");
+            draft.later([&] { command.run(draft, statement); });
+            break;
     }
     draft.later([&statement] { statement.expectEnd(); });
 }

@@ -66,7 +66,8 @@ std::vector<Job> levelJobs(const Sources& sources) {
 
     std::vector<Job> jobs{{"levels/smart-bots", cars, [cars] { return bakeSmartBots(cars); }}};
     for (const path& file : sourcesIn(folder, ".level")) {
-        const std::string name = file.lexically_relative(folder).replace_extension().generic_string();
+        const std::string name =
+            file.lexically_relative(folder).replace_extension().generic_string();
         Job& job = jobs.emplace_back("levels/" + name, shared);
         job.inputs.push_back(file);
         job.run = [content = sources.content, file, name] { return bakeMap(content, file, name); };

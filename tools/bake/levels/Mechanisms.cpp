@@ -70,7 +70,8 @@ std::shared_ptr<const Profile> span(Draft& draft, Statement& statement, bool she
 std::vector<Stretch> divide(Stretch whole, double length) {
     const double count = std::max(1.0, std::round(whole.length() / length));
     std::vector<Stretch> parts;
-    for (int i = 0; i < count; ++i) parts.push_back({whole.at(i / count), whole.at((i + 1) / count)});
+    for (int i = 0; i < count; ++i)
+        parts.push_back({whole.at(i / count), whole.at((i + 1) / count)});
     return parts;
 }
 
@@ -98,7 +99,8 @@ void ropeBridge(Draft& draft, Statement& statement) {
     const auto axis = [&](double x) { return deck->at(x) + TO_AXIS; };
     const Stretch whole{deck->first().x + CLEARANCE, deck->last().x - CLEARANCE};
     const auto planks = divide(whole, PLANK_LENGTH);
-    for (const Stretch& plank : planks) carpenter.plank(axis(plank.from + GAP), axis(plank.to - GAP));
+    for (const Stretch& plank : planks)
+        carpenter.plank(axis(plank.from + GAP), axis(plank.to - GAP));
     for (const Stretch& plank : planks) {
         carpenter.rope(axis(plank.from + KNOT), axis(plank.from - KNOT));
     }

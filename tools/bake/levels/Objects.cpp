@@ -154,8 +154,9 @@ void raw(Draft& draft, Statement& statement) {
         {"JointE", {"JointE", Phase::Mechanisms}},
         {"ToggleE", {"ToggleE", Phase::Toggles}}};
     const std::string name = statement.word("class name");
-    const auto [className, phase] =
-        SPECIAL.contains(name) ? SPECIAL.at(name) : std::pair{std::string_view(name), Phase::Objects};
+    const auto [className, phase] = SPECIAL.contains(name)
+                                        ? SPECIAL.at(name)
+                                        : std::pair{std::string_view(name), Phase::Objects};
     const double x = draft.at(statement);
     const Vec2 offset{statement.option("right", 0), -statement.option("above", 0)};
     const Vec2 position = draft.surface(statement).at(x) + offset;

@@ -23,7 +23,8 @@ Points reversed(Points points) {
     return points;
 }
 
-/// The points strictly between `from` and `to` on half an ellipse that bulges to the left of the way.
+/// The points strictly between `from` and `to` on half an ellipse that bulges to the left of the
+/// way.
 Points arc(Vec2 from, Vec2 to, double bulge) {
     const Vec2 half = (to - from) / 2;
     const Vec2 out = -half.normalized().perpendicular() * bulge;

@@ -7,9 +7,9 @@ namespace {
 
 void set(Draft& draft, Statement& statement) {
     static const std::map<std::string, bool> IS_FLAG{
-        {"theme", false},      {"gravityY", false}, {"timelimit", false},   {"countdown", false},
-        {"bonus", false},      {"boostMult", false}, {"useBoosters", true}, {"useStunts", true},
-        {"unlimBoost", true},  {"autoBoost", true}, {"disableAccel", true}, {"brake", true}};
+        {"theme", false},     {"gravityY", false},  {"timelimit", false},   {"countdown", false},
+        {"bonus", false},     {"boostMult", false}, {"useBoosters", true},  {"useStunts", true},
+        {"unlimBoost", true}, {"autoBoost", true},  {"disableAccel", true}, {"brake", true}};
     static const std::map<std::string, bool> FLAGS{{"true", true}, {"false", false}};
     for (const auto& [key, text] : statement.takeOptions()) {
         draft.settings.set(key, lookUp(IS_FLAG, key, statement)
@@ -24,11 +24,10 @@ void mission(Draft& draft, Statement& statement) {
         int slot, code;
     };
     static const std::map<std::string, Type> TYPES{
-        {"place", {1, 1}},      {"time", {1, 2}},     {"backflip", {2, 1}},
-        {"frontflip", {2, 2}},  {"flip", {2, 3}},     {"doubleflip", {2, 4}},
-        {"tripleflip", {2, 5}}, {"megaflip", {2, 6}}, {"destroy", {2, 7}},
-        {"combo", {2, 8}},      {"airtime", {2, 9}},  {"boost", {2, 10}},
-        {"secrets", {2, 11}},   {"coins", {2, 12}}};
+        {"place", {1, 1}},    {"time", {1, 2}},       {"backflip", {2, 1}},   {"frontflip", {2, 2}},
+        {"flip", {2, 3}},     {"doubleflip", {2, 4}}, {"tripleflip", {2, 5}}, {"megaflip", {2, 6}},
+        {"destroy", {2, 7}},  {"combo", {2, 8}},      {"airtime", {2, 9}},    {"boost", {2, 10}},
+        {"secrets", {2, 11}}, {"coins", {2, 12}}};
     const Type type = lookUp(TYPES, statement.word("type"), statement);
     const std::string key = "mission" + std::to_string(type.slot);
     if (draft.settings.find(key + "Type")) statement.fail("the level has such a mission already");

@@ -146,8 +146,7 @@ void jump(Draft& draft, Statement& statement) {
         (std::sqrt(velocity.y * velocity.y + 2 * gravity * LEAST_DROP) - velocity.y) / gravity;
     const double air = std::max(statement.positive("air", 1.6), soonest);
     const Vec2 flight = velocity * air + Vec2{0, gravity * air * air / 2};
-    const double landing =
-        std::min(slopeOption(statement, "slope", 22), 0.8 * flight.y / flight.x);
+    const double landing = std::min(slopeOption(statement, "slope", 22), 0.8 * flight.y / flight.x);
 
     // The back of the ramp falls away, and meets the slope well before the touchdown.
     Profile& ground = draft.ground;

@@ -29,18 +29,20 @@ Stretch reach(Draft& draft, Statement& statement) {
 void trigger(Draft& draft, Statement& statement) {
     const int id = draft.idOf(statement.word("name"));
     const Rect box = area(draft, statement, reach(draft, statement));
-    draft.records.addBox(Phase::Toggles, "ToggleE", box,
-                         {{"id", id}, {"off", statement.flag("off")}, {"bot", statement.flag("bots")}});
+    draft.records.addBox(
+        Phase::Toggles, "ToggleE", box,
+        {{"id", id}, {"off", statement.flag("off")}, {"bot", statement.flag("bots")}});
 }
 
 void hint(Draft& draft, Statement& statement) {
     constexpr int ITEM = 0, BRAKE = 2, BOOSTER = 3, JUMP = 7;
-    static const std::map<std::string, int> HINTS{{"item", ITEM},       {"flip", 1},
-                                                  {"brake", BRAKE},     {"booster", BOOSTER},
-                                                  {"bonus", 5},         {"jump", JUMP}};
+    static const std::map<std::string, int> HINTS{{"item", ITEM},   {"flip", 1},
+                                                  {"brake", BRAKE}, {"booster", BOOSTER},
+                                                  {"bonus", 5},     {"jump", JUMP}};
     const int id = lookUp(HINTS, statement.word("hint"), statement);
     const auto isSet = [&](const char* key) { return draft.settings[key] == Value(true); };
-    if (((id == BRAKE || id == JUMP) && !isSet("brake")) || (id == BOOSTER && !isSet("useBoosters"))) {
+    if (((id == BRAKE || id == JUMP) && !isSet("brake")) ||
+        (id == BOOSTER && !isSet("useBoosters"))) {
         statement.fail("the level does not offer this control");
     }
     const double x = draft.at(statement);
@@ -107,8 +109,10 @@ void note(Draft& draft, Statement& statement) {
 
 Commands triggerCommands() {
     constexpr auto FURNISHING = Command::Kind::Furnishing;
-    return {{"switch", {FURNISHING, trigger}}, {"hint", {FURNISHING, hint}},
-            {"camera", {FURNISHING, camera}},  {"zone", {FURNISHING, zone}},
+    return {{"switch", {FURNISHING, trigger}},
+            {"hint", {FURNISHING, hint}},
+            {"camera", {FURNISHING, camera}},
+            {"zone", {FURNISHING, zone}},
             {"note", {FURNISHING, note}}};
 }
 

@@ -119,8 +119,9 @@ void addWorld(Draft& draft) {
     const Stretch whole{ground.first().x, ground.last().x};
     const Stretch inside = arena(ground);
 
-    forEachPart(ground, {inside.from - THICKNESS, inside.to + THICKNESS}, draft.frictionFrom,
-                [&](const auto& points, double grip) { records.addSolid(points, THICKNESS, grip); });
+    forEachPart(
+        ground, {inside.from - THICKNESS, inside.to + THICKNESS}, draft.frictionFrom,
+        [&](const auto& points, double grip) { records.addSolid(points, THICKNESS, grip); });
     addWallsAndLid(draft, inside);
     records.addLine(Phase::Ground, ClassNames::GROUND, cameraPath(draft, inside),
                     {{"camera", true}});
