@@ -24,4 +24,5 @@ private:
     void levelOut();
 
     double useItemDelay = 0;
+    bool turnedOver = false;  ///< More than half a turn in this flight, which ends its tilting.
 };

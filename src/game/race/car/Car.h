@@ -127,6 +127,7 @@ private:
 
     bool layItem();
     void stopDead();
+    void holdFor(double seconds);
     void freeParts();
 
     bool _drive = true;

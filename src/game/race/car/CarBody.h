@@ -69,7 +69,8 @@ private:
     static constexpr double SWING_IMP_SPEED = -25;
 
     void buildMass(const CarParams& params);
-    void buildSkin();
+    void buildSkin(int id);
+    void detach(Suspension& side);
     void removeShapes(std::vector<physics::Shape*>& shapes);
 
     bool isPlayer = false;

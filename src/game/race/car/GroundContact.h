@@ -22,3 +22,6 @@ private:
 /// The angle of the ground that two parallel rays meet, within a quarter turn of level; none
 /// unless both hit.
 std::optional<double> groundSlope(Vec2 back, Vec2 front, Vec2 direction);
+
+/// The shortest turn from any `rotation` to a `target` between -pi and pi.
+double turnTowards(double target, double rotation);

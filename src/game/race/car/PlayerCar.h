@@ -23,7 +23,6 @@ public:
     void setup(const CarParams& params) override;
     void restart() override;
     void update(double step) override;
-    void processFinish() override;
     void stop() override;
 
     bool addItem(int id) override;
@@ -62,6 +61,7 @@ protected:
 private:
     void resetRace();
     void releaseCharge();
+    void startFlame(double seconds);
     void shoutForJoy();
     void blink(double step);
     void applyAlpha(double alpha);

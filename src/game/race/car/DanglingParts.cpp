@@ -1,0 +1,62 @@
+#include "game/race/car/DanglingParts.h"
+
+#include "engine/physics/Compound.h"
+#include "engine/physics/Joints.h"
+#include "game/data/car/CarGeometry.h"
+#include "game/race/physics/Filters.h"
+#include "game/race/physics/Materials.h"
+#include "game/race/physics/RacePhysics.h"
+
+using namespace physics;
+
+namespace {
+constexpr Spring NECK{.frequency = 2, .damping = 1};
+}
+
+void DanglingParts::build(const CarGeometry& geometry, const BodyPtr& chassis, Compound& compound) {
+    remove(compound);
+    BodyPtr holder = chassis;
+    Vec2 holderOffset;
+    for (std::size_t i = 0; i < geometry.parts.size(); ++i) {
+        const CarGeometry::Part& box = geometry.parts[i];
+        const Vec2 offset{box.x, box.y};
+        const BodyPtr body = Body::create(BodyType::Dynamic, chassis->position() + offset);
+        body->addBox(box.w, box.h, {Materials::WIEGHTLESS, Filters::NOTHING});
+
+        const Vec2 onHolder = geometry.joints[i] - holderOffset;
+        const Vec2 onPart = geometry.joints[i] - offset;
+        parts.push_back({body, std::make_shared<PivotJoint>(holder, body, onHolder, onPart),
+                         std::make_shared<WeldJoint>(holder, body, onHolder, onPart), offset,
+                         box.r});
+        compound.add(body);
+        compound.add(parts.back().pivot);
+        compound.add(parts.back().weld);
+        holder = body;
+        holderOffset = offset;
+    }
+}
+
+void DanglingParts::remove(Compound& compound) {
+    for (const Part& part : parts) {
+        compound.remove(part.pivot);
+        compound.remove(part.weld);
+        compound.remove(part.body);
+    }
+    parts.clear();
+}
+
+void DanglingParts::reset(Vec2 chassisPosition) {
+    weldsDelay = STIFF_TIME;
+    for (const Part& part : parts) {
+        part.weld->setSpring(std::nullopt);
+        RacePhysics::stopBody(*part.body);
+        part.body->setPose(chassisPosition + part.offset, part.rotation);
+    }
+}
+
+void DanglingParts::update(double time) {
+    if (weldsDelay <= 0) return;
+    weldsDelay -= time;
+    if (weldsDelay > 0) return;
+    for (const Part& part : parts) part.weld->setSpring(NECK);
+}
