@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int QUICK_RACE_ID = -1;
+constexpr double SIGN_FPS = 12;  // of no effect, since no clock advances the marker
 constexpr double BONUS_FRONT_WHEEL_SHARE = 1.0 / 3;
 
 // How far a smart bot strays from the player's speed, and what it may gain on its own car.
@@ -94,9 +95,9 @@ void buildAll(const StartPoints& starts, std::vector<CarParams>& bots) {
     if (!cars.car) cars.car = std::make_unique<PlayerCar>();
     build(*cars.car, player, starts.player.value_or(Vec2{GameConfig::GAME_W, GameConfig::GAME_H} / 2));
 
-    Sprite& layer = *RaceViewCurrent::current->getContainer(RaceViewCurrent::CARS_LAYER);
-    cars.playerSign = layer.add<MovieClip>(GFXStorage::getTextures("sign_anim"));
-    cars.playerSign->setPivot(CarsData::pivot("sign_anim"));
+    Sprite& layer = RaceViewCurrent::layer(RaceViewCurrent::CARS_LAYER);
+    cars.playerSign = GFXStorage::makeClip("sign_anim", SIGN_FPS, CarsData::pivots);
+    layer.addChild(cars.playerSign);
     cars.placeSign();
     for (std::size_t i = 0; i < count; ++i) show(*cars.bots[i], layer);
     show(*cars.car, layer);
