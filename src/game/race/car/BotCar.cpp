@@ -6,8 +6,8 @@
 #include "game/race/physics/BodyData.h"
 
 namespace {
-constexpr double CLEAR_LEAD = 320;         // px ahead of the player
-constexpr double LOOK_AHEAD_SPEED = 100;   // a slower bot looks straight down for its landing
+constexpr double CLEAR_LEAD = 320;        // px ahead of the player
+constexpr double LOOK_AHEAD_SPEED = 100;  // a slower bot looks straight down for its landing
 constexpr double LEVEL_ENOUGH = 0.001 * PI;
 constexpr double WRONG_SPIN_LEFT = 0.2;
 }  // namespace
@@ -44,7 +44,8 @@ void BotCar::getTilt() {
 
 void BotCar::levelOut() {
     const Vec2 direction = speed > LOOK_AHEAD_SPEED ? chassis()->velocity() : Vec2{0, 1};
-    const auto slope = groundSlope(backWheel.body->position(), frontWheel.body->position(), direction);
+    const auto slope =
+        groundSlope(backWheel.body->position(), frontWheel.body->position(), direction);
     if (!slope) return;
 
     const double turn = turnTowards(*slope, rotation);

@@ -266,7 +266,8 @@ void Car::applyDrive(double step, bool boosting) {
 void Car::applyTilt(double step) {
     physics::Body& frame = *chassis();
     frame.setTorque((tilt + levelling) * tiltTorque);
-    frame.setAngularVelocity(std::min(std::max(frame.angularVelocity(), -maxTiltSpeed), maxTiltSpeed));
+    frame.setAngularVelocity(
+        std::min(std::max(frame.angularVelocity(), -maxTiltSpeed), maxTiltSpeed));
     if (tilt == 0) scaleSpin(frame, std::max(0.0, 1 - BODY_ANGULAR_DRAG * step));
 }
 
@@ -323,7 +324,8 @@ void Car::useItem(int id) {
             break;
         case ItemsData::MISSILE: {
             const int count = static_cast<int>(targets.size());
-            MissileItem::get()->put(this, count > 0 ? targets[Random::below(count)]->chassis() : nullptr);
+            MissileItem::get()->put(this,
+                                    count > 0 ? targets[Random::below(count)]->chassis() : nullptr);
             itemId = NO_ITEM;
             break;
         }

@@ -43,7 +43,8 @@ void CarBodyView::addDecorations(const CarGeometry& geometry) {
         if (GFXStorage::getTexture("car_art_" + suffix)) {
             decoration = carImage("car_art_" + suffix);
         } else {
-            const auto clip = GFXStorage::makeClip("car_anim_" + suffix, DECORATION_FPS, CarsData::pivots);
+            const auto clip =
+                GFXStorage::makeClip("car_anim_" + suffix, DECORATION_FPS, CarsData::pivots);
             RaceValues::animatable.push_back(clip);
             decoration = clip;
         }

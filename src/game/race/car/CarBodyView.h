@@ -14,7 +14,9 @@ struct CarGeometry;
 /// dangling parts and the boost fire, which lie beside it in the race's layers.
 class CarBodyView : public Sprite, public IDisposable {
 public:
-    static std::shared_ptr<CarBodyView> get(int skinId) { return std::make_shared<CarBodyView>(skinId); }
+    static std::shared_ptr<CarBodyView> get(int skinId) {
+        return std::make_shared<CarBodyView>(skinId);
+    }
     explicit CarBodyView(int skinId);
 
     /// Moves the boost fire's emitter to the car's fire point.

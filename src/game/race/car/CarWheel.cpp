@@ -17,9 +17,9 @@ void CarWheel::setup(const CarParams& params, bool player, bool isBack) {
     friction = own.friction;
     material.density = own.density;
     if (!circle) {
-        circle = &body->addCircle(own.radius,
-                                  {.filter = isPlayer ? Filters::WHEEL : Filters::WHEEL_BOT,
-                                   .tags = isPlayer ? CbTypes::WHEEL : CbTypes::WHEEL_BOT});
+        circle =
+            &body->addCircle(own.radius, {.filter = isPlayer ? Filters::WHEEL : Filters::WHEEL_BOT,
+                                          .tags = isPlayer ? CbTypes::WHEEL : CbTypes::WHEEL_BOT});
     }
     circle->setRadius(own.radius);
     resetState();

@@ -106,7 +106,8 @@ void PlayerCar::releaseCharge() {
 }
 
 void PlayerCar::startFlame(double seconds) {
-    if (body.graphic) body.graphic->startBoost(std::max(seconds, continuousBoostTimeLeft) + FLAME_AFTERGLOW);
+    if (body.graphic)
+        body.graphic->startBoost(std::max(seconds, continuousBoostTimeLeft) + FLAME_AFTERGLOW);
 }
 
 void PlayerCar::shoutForJoy() {

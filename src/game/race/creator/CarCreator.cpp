@@ -42,7 +42,8 @@ CarParams playerParams(const LevelSettings& settings) {
 
 void matchToPlayer(CarParams& bot, const CarParams& player) {
     const double ownSpeed = bot.maxSpeed;
-    bot.maxSpeed = player.maxSpeed * Random::between(1 - SMART_SPEED_SPREAD, 1 + SMART_SPEED_SPREAD);
+    bot.maxSpeed =
+        player.maxSpeed * Random::between(1 - SMART_SPEED_SPREAD, 1 + SMART_SPEED_SPREAD);
     const int extraRadius = Random::below(SMART_MOST_EXTRA_RADIUS + 1);
     bot.wheelBackR += extraRadius;
     bot.wheelFrontR += extraRadius;
@@ -93,7 +94,8 @@ void buildAll(const StartPoints& starts, std::vector<CarParams>& bots) {
         build(*cars.bots[i], bots[i], starts.bots[i]);
     }
     if (!cars.car) cars.car = std::make_unique<PlayerCar>();
-    build(*cars.car, player, starts.player.value_or(Vec2{GameConfig::GAME_W, GameConfig::GAME_H} / 2));
+    build(*cars.car, player,
+          starts.player.value_or(Vec2{GameConfig::GAME_W, GameConfig::GAME_H} / 2));
 
     Sprite& layer = RaceViewCurrent::layer(RaceViewCurrent::CARS_LAYER);
     cars.playerSign = GFXStorage::makeClip("sign_anim", SIGN_FPS, CarsData::pivots);

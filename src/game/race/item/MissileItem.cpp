@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "engine/display/Image.h"
+#include "engine/particles/ParticleSystem.h"
 #include "game/data/car/CarsData.h"
 #include "game/gfx/data/GFXStorage.h"
 #include "game/race/RaceValues.h"
 #include "game/race/car/Car.h"
 #include "game/race/item/ItemsData.h"
+#include "game/race/particles/Emitters.h"
 #include "game/race/physics/BodyData.h"
 #include "game/race/physics/CbTypes.h"
 #include "game/race/view/RaceViewCurrent.h"
@@ -29,6 +31,8 @@ MissileItem::MissileItem()
     body->setGravityScale(0);
     userData(*body).loseTarget = {this, [this] { targetPos.reset(); }};
     addChild(GFXStorage::makeImage("missile_item", CarsData::pivots));
+    rocketSystem = RaceViewCurrent::layer(RaceViewCurrent::PARTICLES_LAYER)
+                       .add<ParticleSystem>(Emitters::rocketFire());
 }
 
 void MissileItem::create() {
@@ -46,6 +50,7 @@ void MissileItem::put(Car* owner, std::weak_ptr<const physics::Body> target) {
     enterPlay(owner, chassis.localToWorld({0, -LAUNCH_HEIGHT}), chassis.rotation() + LAUNCH_ANGLE,
               "missile_start");
     placeTrail();
+    rocketSystem->start();
 }
 
 void MissileItem::update(double time) {
@@ -65,7 +70,10 @@ double MissileItem::turnIn(double time) const {
                       ANG_VEL * time);
 }
 
-void MissileItem::placeTrail() {}
+void MissileItem::placeTrail() {
+    rocketSystem->emitterPosition = body->localToWorld({-TRAIL_DISTANCE, 0});
+    rocketSystem->emitAngle = body->rotation();
+}
 
 void MissileItem::onHit() {
     showBlast();
@@ -75,10 +83,12 @@ void MissileItem::onHit() {
 void MissileItem::reset() {
     active = false;
     targetPos.reset();
+    rocketSystem->stop();
     leavePlay();
     returnToPool();
 }
 
 void MissileItem::dispose() {
+    rocketSystem->removeFromParent(true);
     WeaponItem::dispose();
 }

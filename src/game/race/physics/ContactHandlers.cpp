@@ -9,9 +9,9 @@
 #include "game/race/physics/CbTypes.h"
 #include "game/race/physics/RacePhysics.h"
 
-// In every touch the car part, or the ground that a missile hits, comes first and the object second.
-// The space reports nothing more of a body that has left it, so a reaction that takes its object
-// out is never repeated.
+// In every touch the car part, or the ground that a missile hits, comes first and the object
+// second. The space reports nothing more of a body that has left it, so a reaction that takes its
+// object out is never repeated.
 namespace {
 
 using physics::Event;
