@@ -5,6 +5,8 @@
 
 #include "engine/app/Input.h"
 
+class DeviceServices;
+
 struct ScreenSize {
     int width = 0;
     int height = 0;
@@ -23,6 +25,7 @@ public:
     virtual std::optional<ScreenSize> enterImmersiveMode() = 0;
     virtual void keepAwake() = 0;
     virtual void openUrl(const std::string& url) = 0;
+    virtual DeviceServices& services() = 0;
 
     virtual std::optional<Input> pollInput() = 0;
 

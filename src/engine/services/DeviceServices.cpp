@@ -1,8 +1,7 @@
 #include "engine/services/DeviceServices.h"
 
-#include "engine/backends/desktop/DesktopServices.h"
+#include "engine/app/App.h"
 
 DeviceServices& DeviceServices::current() {
-    static DesktopServices services;
-    return services;
+    return App::instance().backend().services();
 }

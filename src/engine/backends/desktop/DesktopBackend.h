@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/app/Backend.h"
+#include "engine/backends/desktop/DesktopServices.h"
 
 class GlWindow;
 union SDL_Event;
@@ -27,6 +28,7 @@ public:
     std::optional<ScreenSize> enterImmersiveMode() override { return std::nullopt; }
     void keepAwake() override;
     void openUrl(const std::string& url) override;
+    DesktopServices& services() override { return deviceServices; }
     std::optional<Input> pollInput() override;
     void waitForFrame(bool idle) override;
     bool draws() const override { return true; }
@@ -44,6 +46,7 @@ private:
     Vec2 mouseToPixels(int x, int y) const;
 
     std::unique_ptr<GlWindow> window;
+    DesktopServices deviceServices;
     Time started = std::chrono::steady_clock::now();
     Time nextFrame = started;
     unsigned soundDevice = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/app/Backend.h"
+#include "engine/backends/headless/services/ScriptedServices.h"
 
 class GlWindow;
 
@@ -40,6 +41,7 @@ public:
     std::optional<ScreenSize> enterImmersiveMode() override { return immersiveSize; }
     void keepAwake() override { keptAwake = true; }
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+    ScriptedServices& services() override { return deviceServices; }
     std::optional<Input> pollInput() override;
     void waitForFrame(bool idle) override;
     bool draws() const override { return drawsEveryFrame; }
@@ -54,4 +56,5 @@ private:
     long frames = 0;
     std::deque<Input> inputs;
     std::unique_ptr<GlWindow> window;
+    ScriptedServices deviceServices;
 };
