@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr std::int64_t CLEAR = -1, INK = 0x2A1524, RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF;
+constexpr std::int64_t CLEAR = -1, INK = 0x2A1524, RED = 0xFF0000, GREEN = 0x00FF00,
+                       BLUE = 0x0000FF;
 
 class Art : public testing::Test {
 protected:
@@ -41,27 +42,32 @@ TEST_F(Art, ShorthandsPaintWhatTheyStandFor) {
     // Each case is drawn in a box of 20 x 1 units, and read along it: ink, red, green, blue, clear.
     const std::string bar = "<rect x='6' y='-20' width='8' height='40' fill='red' ";
     const std::pair<std::string, const char*> cases[] = {
-        {"<g q:ink='#2A1524 6 2'>" + bar + "/><rect x='10' y='-20' width='4' height='40' fill='blue'/></g>",
+        {"<g q:ink='#2A1524 6 2'>" + bar +
+             "/><rect x='10' y='-20' width='4' height='40' fill='blue'/></g>",
          "...iiirrribbbbiii..."},
         {bar + "q:shade='blue 3 2'/>", "......rrrrrbbb......"},
         {"<g q:ink='#2A1524 4 2'>" + bar + "><rect width='8' height='1' fill='lime'/></rect></g>",
          "....iiggrrrrrrii...."},
-        {"<g q:ink='#2A1524 6 2'><path d='M10-20V20' q:pipe='blue 4'/></g>", ".....iiibbbbiii....."},
+        {"<g q:ink='#2A1524 6 2'><path d='M10-20V20' q:pipe='blue 4'/></g>",
+         ".....iiibbbbiii....."},
         {"<rect width='1' height='1' fill='red' transform='scale(2)' q:repeat='3 translate(5)'/>",
          "rr...rr...rr........"},
         {"<use href='#bar' x='2' fill='red' q:shade='blue 1 0'/>", "..rrrb.............."},
-        {"<clipPath id='c'><g><use href='#bar' x='5'/></g></clipPath>" + bar + "clip-path='url(#c)'/>",
+        {"<clipPath id='c'><g><use href='#bar' x='5'/></g></clipPath>" + bar +
+             "clip-path='url(#c)'/>",
          "......rrr..........."},
         {"<use href='#bar' fill='url(#green)'/>", "gggg................"},
     };
-    shop.draw("common/bits",
-              "<rect id='bar' y='-9' width='4' height='20'/><linearGradient id='green' href='#stops'/>"
-              "<linearGradient id='stops'><stop stop-color='lime'/></linearGradient>");
+    shop.draw(
+        "common/bits",
+        "<rect id='bar' y='-9' width='4' height='20'/><linearGradient id='green' href='#stops'/>"
+        "<linearGradient id='stops'><stop stop-color='lime'/></linearGradient>");
     const std::map<std::int64_t, char> letters{
         {CLEAR, '.'}, {INK, 'i'}, {RED, 'r'}, {GREEN, 'g'}, {BLUE, 'b'}};
     for (const auto& [drawing, expected] : cases) {
-        shop.draw("gui/a", "<q:include href='../common/bits.svg'/><g q:picture='a' q:box='0 0 20 1'>" +
-                               drawing + "</g>");
+        shop.draw("gui/a",
+                  "<q:include href='../common/bits.svg'/><g q:picture='a' q:box='0 0 20 1'>" +
+                      drawing + "</g>");
         shop.bake();
         const Bitmap row = picture("sd/gui/a.png");
         std::string seen;
@@ -74,9 +80,10 @@ TEST_F(Art, ShorthandsPaintWhatTheyStandFor) {
 }
 
 TEST_F(Art, ASpriteIsItsInkInWholeUnitsWithItsEdgesDrawnOut) {
-    shop.draw("menu/a",
-              "<rect q:sprite='odd' x='-3.2' y='-1.5' width='10' height='4' fill='blue' q:at='7 8'/>"
-              "<rect q:sprite='slab' width='6' height='6' fill='red' transform='translate(2 -9)'/>");
+    shop.draw(
+        "menu/a",
+        "<rect q:sprite='odd' x='-3.2' y='-1.5' width='10' height='4' fill='blue' q:at='7 8'/>"
+        "<rect q:sprite='slab' width='6' height='6' fill='red' transform='translate(2 -9)'/>");
     shop.bake();
     for (const auto& [folder, scale] : {std::pair<std::string, int>{"sd", 1}, {"h960", 2}}) {
         const XmlElement atlas = xml(folder + "/menu/menu.xml");
@@ -95,17 +102,18 @@ TEST_F(Art, ASpriteIsItsInkInWholeUnitsWithItsEdgesDrawnOut) {
 
 TEST_F(Art, FlipbookFramesShareOneSizeAndPivot) {
     const std::string square = "<rect width='2' height='2' fill='red' ";
-    shop.draw("art/a",
-              square + "q:sprite='once' q:frames='3' q:move='0 0; 8 0'/>" +
-              square + "q:sprite='loop' q:frames='4' q:loop='' q:move='0 0; 8 0' q:phase='.5'/>" +
-              square + "q:sprite='blink' q:frames='4' q:show='0 2-3' q:box='-1 0 5 5'/>" +
-              "<path q:sprite='grow' q:frames='3' fill='red' q:morph='M0 0h2v2H0z; M0 0h10v2H0z'/>");
+    shop.draw(
+        "art/a",
+        square + "q:sprite='once' q:frames='3' q:move='0 0; 8 0'/>" + square +
+            "q:sprite='loop' q:frames='4' q:loop='' q:move='0 0; 8 0' q:phase='.5'/>" + square +
+            "q:sprite='blink' q:frames='4' q:show='0 2-3' q:box='-1 0 5 5'/>" +
+            "<path q:sprite='grow' q:frames='3' fill='red' q:morph='M0 0h2v2H0z; M0 0h10v2H0z'/>");
     shop.bake();
     const XmlElement atlas = xml("sd/art/art.xml");
-    const std::pair<const char*, Ints> cases[] = {
-        {"once01", {2, -4, 10}}, {"once02", {2, -8, 10}}, {"loop00", {2, -4, 8}},
-        {"loop02", {2, 0, 8}},   {"blink01", {1, 0, 5}},  {"blink03", {2, -1, 5}},
-        {"grow01", {6, 0, 10}}};
+    const std::pair<const char*, Ints> cases[] = {{"once01", {2, -4, 10}}, {"once02", {2, -8, 10}},
+                                                  {"loop00", {2, -4, 8}},  {"loop02", {2, 0, 8}},
+                                                  {"blink01", {1, 0, 5}},  {"blink03", {2, -1, 5}},
+                                                  {"grow01", {6, 0, 10}}};
     for (const auto& [frame, expected] : cases) {
         EXPECT_EQ(numbers(atlas, frame, {"width", "frameX", "frameWidth"}), expected) << frame;
     }
@@ -128,8 +136,10 @@ TEST_F(Art, ATileWrapsWhatCrossesItsEdgeAndKeepsTheOrderOfDrawing) {
 
 TEST_F(Art, MarksSendDrawingsToTheirGroupsAndRecords) {
     const std::string dot = "<circle r='4' fill='red' fill-opacity='.5' ";
-    shop.draw("common/a", dot + "q:sprite='coin' q:into='garage_gui ingame_gui'/>" + dot + "q:embedded='start'/>");
-    shop.draw("art/a", dot + "q:sprite='dec_a' q:record='decor'/>" + dot + "q:picture='thumbs/t.jpg'/>");
+    shop.draw("common/a", dot + "q:sprite='coin' q:into='garage_gui ingame_gui'/>" + dot +
+                              "q:embedded='start'/>");
+    shop.draw("art/a",
+              dot + "q:sprite='dec_a' q:record='decor'/>" + dot + "q:picture='thumbs/t.jpg'/>");
     shop.draw("ingame_gui/a", "<q:layout name='lights' at='0 -90'/>");
     shop.bake();
     EXPECT_FALSE(numbers(xml("sd/garage_gui/garage_gui.xml"), "coin", {"x"}).empty());
@@ -167,7 +177,8 @@ TEST_F(Art, ACarGivesItsPicturesAndGeometryAtRaceScale) {
     EXPECT_EQ(pivots["car_wheel_7_0"], point(8, 8));
 
     const Ints wheel = numbers(xml("h960/cars/cars.xml"), "car_wheel_7_0", {"x", "y"});
-    EXPECT_GT(picture("h960/cars/cars.png").at(wheel[0], wheel[1] + 16)[3], 200) << "fills its square";
+    EXPECT_GT(picture("h960/cars/cars.png").at(wheel[0], wheel[1] + 16)[3], 200)
+        << "fills its square";
 }
 
 TEST_F(Art, TheBitmapFontHasAllOfAsciiOnOneBaselineAndKerning) {

@@ -92,7 +92,8 @@ TEST(Baker, ABrokenSourceFailsWithItsFileAndTheReason) {
         shop.draw("menu/broken", drawings);
         EXPECT_THAT(shop.failure(), AllOf(HasSubstr("broken.svg"), HasSubstr(reason))) << drawings;
     }
-    for (const char* file : {"content/cars/1.json", "content/data/a.xml", "content/art/menu/a.xml"}) {
+    for (const char* file :
+         {"content/cars/1.json", "content/data/a.xml", "content/art/menu/a.xml"}) {
         const Workshop shop;
         shop.write(file, "<{");
         EXPECT_THAT(shop.failure(), HasSubstr(file));

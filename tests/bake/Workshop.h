@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include "bake/Baker.h"
 #include "bake/Files.h"
@@ -9,6 +8,7 @@
 #include "bake/copy/CopyJobs.h"
 #include "engine/app/Embedded.h"
 #include "engine/formats/ContentError.h"
+#include "support/TempFolder.h"
 
 /// A small project in a temporary folder, with its own build folder and cache.
 class Workshop {
@@ -18,8 +18,6 @@ public:
             bake::updateFile(root / "fonts" / face, embeddedFile(face));
         }
     }
-    Workshop(const Workshop&) = delete;
-    ~Workshop() { std::filesystem::remove_all(root); }
 
     void write(const std::string& file, std::string_view text) const {
         bake::updateFile(root / file, toBytes(text));
@@ -51,6 +49,6 @@ public:
     std::filesystem::path app(const std::string& file) const { return root / "build/app" / file; }
     Bytes baked(const std::string& file) const { return bake::readSource(app(file)); }
 
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("quendry-bake-" + std::to_string(getpid()));
+    const TempFolder folder;
+    const std::filesystem::path root = folder.path();
 };

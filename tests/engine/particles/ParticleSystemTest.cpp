@@ -38,7 +38,8 @@ protected:
 };
 
 TEST_F(Particles, AStartEmitsForItsOwnTimeOrThatOfTheOptions) {
-    for (const auto& [seconds, count] : {std::pair{0.0, 30}, {0.11, 11}, {ParticleSystem::ENDLESS, 80}}) {
+    for (const auto& [seconds, count] :
+         {std::pair{0.0, 30}, {0.11, 11}, {ParticleSystem::ENDLESS, 80}}) {
         const auto system = make("duration='0.3'");
         run(0.5);
         EXPECT_EQ(system->numParticles(), 0);
@@ -94,7 +95,8 @@ TEST_F(Particles, TheyFlyAlongTheEmitAngleAndFall) {
 
 TEST_F(Particles, AFastEmitterLeavesAnUnbrokenTrailThatChangesColourAndAJumpNone) {
     sim.stage().add<Quad>(640, 480, 0x000000);
-    const auto system = make("", "<startSize value='12'/><color value='#FF0000'/><color value='#0000FF'/>");
+    const auto system =
+        make("", "<startSize value='12'/><color value='#FF0000'/><color value='#0000FF'/>");
     system->start();
     for (int x = 0; x < 600; x += 20) {
         system->emitterPosition = {1.0 * x, 100};

@@ -68,13 +68,15 @@ TEST_F(Armatures, PlayWhatTheSheetShowsAtEveryMomentOfEveryLoop) {
 
         bake::Pose pose = bake::armaturePose(scene, bake::Pose::Kind::SNAPSHOT);
         pose.time = std::fmod(seconds, 2) / 2;
-        const bake::Pixmap drawn = render(expand(scene, pose), Rect{-320, -240, 640, 480}, 1).pixmap;
+        const bake::Pixmap drawn =
+            render(expand(scene, pose), Rect{-320, -240, 640, 480}, 1).pixmap;
         int painted = 0, different = 0;
         for (int y = 0; y < drawn.height; ++y) {
             for (int x = 0; x < drawn.width; ++x) {
                 painted += drawn.at(x, y) != 0;
                 for (const int shift : {0, 8, 16}) {
-                    const int a = drawn.at(x, y) >> shift & 0xFF, b = shown.colorAt(x, y) >> shift & 0xFF;
+                    const int a = drawn.at(x, y) >> shift & 0xFF,
+                              b = shown.colorAt(x, y) >> shift & 0xFF;
                     different += std::abs(a - b) > 90;
                 }
             }
@@ -98,7 +100,8 @@ TEST_F(Armatures, WhatIsMissingOrMalformedIsAContentError) {
              bone + "<animation name='anim' duration='1'><track bone='-1'/></animation>",
              bone + "<animation name='anim' duration='1'><track bone='0' x='1 a'/></animation>"}) {
         const auto build = [&] {
-            const std::string text = "<skeleton><armature name='a'>" + inside + "</armature></skeleton>";
+            const std::string text =
+                "<skeleton><armature name='a'>" + inside + "</armature></skeleton>";
             factory.addSkeletonData(Xml::parse(text, "bad"), "bad");
             factory.buildArmature("a", "bad", "atlas");
         };
