@@ -3,6 +3,7 @@
 #include "engine/formats/ContentError.h"
 #include "game/data/Amounts.h"
 #include "game/data/Inventory.h"
+#include "game/data/NumberList.h"
 #include "game/data/car/CarsData.h"
 #include "game/race/creator/LevelSettings.h"
 
@@ -18,7 +19,7 @@ void replaceFirst(std::string& text, std::string_view placeholder, const std::st
     if (at != std::string::npos) text.replace(at, placeholder.size(), with);
 }
 
-/// A mission record has the same members as the settings of a level.
+/// A mission record names its missions like the settings of a level.
 LevelSettings missionSettings(const Value& record) {
     const auto whole = [&](const char* key) { return record[key].integer().value_or(0); };
     LevelSettings settings;
@@ -28,7 +29,6 @@ LevelSettings missionSettings(const Value& record) {
     settings.mission2Type = whole("mission2Type");
     settings.mission2Prize = whole("mission2Prize");
     settings.mission2Value = whole("mission2Value");
-    settings.prizes = record["prizes"].string();
     return settings;
 }
 
@@ -75,6 +75,9 @@ void Missions::parseItem(int levelId, const Value& record) {
     const LevelProgressVO progress = Inventory::instance().levelProgress(levelId);
     if (level->mission1) level->mission1->active = !progress.pr;
     if (level->mission2) level->mission2->active = !progress.sc;
+    for (const auto& bucks : parseNumberList(record["prizes"].string().value_or(""))) {
+        level->prizes.push_back(Amounts::rounded(std::trunc(bucks.value_or(0))));
+    }
     level->theme = record["theme"].integer().value_or(0);
     if (!current) current = std::make_unique<Missions>();
     current->items.at(levelId) = level;

@@ -14,7 +14,7 @@ TEST(Missions, ARecordGivesTheMissionsAndThoseAlreadyWonAreDone) {
     Inventory::instance().saveLevelProgress(4, {.pr = true});
     Missions::current = std::make_unique<Missions>();
     Missions::parseItem(4, Json::parse(R"({"mission1Type":1,"mission1Prize":300,"mission1Value":2,
-        "mission2Type":12,"mission2Prize":150,"mission2Value":80,"prizes":"120,90,60","theme":3})",
+        "mission2Type":12,"mission2Prize":150,"mission2Value":80,"prizes":"120,90,60.5","theme":3})",
                                        "f"));
     const LevelMissionsVO& level = *Missions::current->items[4];
     EXPECT_THAT(*level.mission1, testing::FieldsAre(false, true, Missions::PLACE, 2, 300, ""));
