@@ -29,6 +29,9 @@ Mp3Reader::Mp3Reader(ByteView mp3)
     mpg123_handle* decoder = handle.get();
     mpg123_param(decoder, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS | MPG123_SKIP_ID3V2, 0);
     mpg123_param(decoder, MPG123_REMOVE_FLAGS, MPG123_AUTO_RESAMPLE, 0);
+    // A frame may keep its data in this many before it, so a seek must start decoding that early.
+    constexpr long RESERVOIR_FRAMES = 10;
+    mpg123_param(decoder, MPG123_PREFRAMES, RESERVOIR_FRAMES, 0);
     mpg123_format_none(decoder);
     mpg123_format(decoder, SAMPLE_RATE, MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
     mpg123_replace_reader_handle(decoder, readInput, seekInput, nullptr);
