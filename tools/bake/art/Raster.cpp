@@ -8,6 +8,11 @@
 #include "bake/Job.h"
 #include "bake/art/SvgValues.h"
 
+/// Fontconfig links its objects by offsets, so the leak sanitizer takes them for lost.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so";
+}
+
 namespace bake {
 
 namespace {
