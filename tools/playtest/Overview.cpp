@@ -12,6 +12,7 @@ namespace {
 
 constexpr double ROW_LENGTH = 5000;
 constexpr double HEADROOM = 160;
+constexpr double BEYOND_FINISH = 500;
 constexpr double LONGEST_RACE = 150;  // seconds
 constexpr int ROW_GAP = 6;            // pixels
 constexpr Color SKY = 0xBFE0F5, TRAIL = 0xE8202A, CAMERA_PATH = 0x2050FF;
@@ -47,6 +48,7 @@ void appendRows(Bitmap& picture, const Bitmap& rows, int count) {
 }  // namespace
 
 void saveOverview(Simulator& sim, RaceWorld& world, const std::string& pngPath) {
+    const double finish = world.level().all<FinishRecord>().at(0)->x;
     Line toShow = driveThrough(world);
     auto marks = RaceViewCurrent::layer(RaceViewCurrent::FRONT_LAYER).add<Shape>();
     drawLine(marks->graphics(), toShow, TRAIL);
@@ -71,7 +73,8 @@ void saveOverview(Simulator& sim, RaceWorld& world, const std::string& pngPath) 
 
     Bitmap picture;
     const auto [leftmost, rightmost] = std::ranges::minmax(toShow, {}, &Vec2::x);
-    for (double left = leftmost.x; left < rightmost.x; left += ROW_LENGTH) {
+    const double end = std::min(rightmost.x, finish + BEYOND_FINISH);
+    for (double left = leftmost.x; left < end; left += ROW_LENGTH) {
         Line inRow = toShow;
         std::erase_if(inRow, [&](Vec2 p) { return p.x < left || p.x > left + ROW_LENGTH; });
         if (inRow.empty()) continue;

@@ -171,7 +171,7 @@ void addCliff(Profile& ground, double depth) {
 
 void addPit(Profile& ground, Statement& statement, double width, bool sheer) {
     const double end = ground.last().x + width;
-    const double depth = statement.positive("depth", sheer ? 220 : 170);
+    const double depth = statement.positive("depth", sheer ? 190 : 170);
     const double climb = depth + statement.option("rise", 0);
     const double rimSlope = sheer ? EDGE_SLOPE : CLIMB_SLOPE;
     const double rim = EDGE_LENGTH * rimSlope / 2;

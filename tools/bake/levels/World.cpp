@@ -19,8 +19,8 @@ constexpr double FILL_DEPTH = 2500;  // below the lowest ground
 // The camera's bottom edge, measured down from the road.
 constexpr double PATH_STEP = 50;
 constexpr double USUAL_DEPTH = 165;  // clear of the buttons
-constexpr double GREATEST_DEPTH = 310;
-constexpr double LEAST_DEPTH = 70;
+constexpr double GREATEST_DEPTH = 270;
+constexpr double LEAST_DEPTH = 50;
 constexpr double SEEN_AHEAD = 520, DEPTH_AHEAD = 60;
 
 /// Between the walls, which stand where the cliffs get too steep to climb.
@@ -64,10 +64,11 @@ std::vector<Vec2> cameraPath(const Draft& draft, Stretch stretch) {
         for (double ahead = 0; ahead < SEEN_AHEAD; ahead += PATH_STEP) {
             y = std::max(y, road(x + ahead) + DEPTH_AHEAD);
         }
-        path.push_back({x, std::min(y, road(x) + GREATEST_DEPTH)});
+        path.push_back({x, y});
     }
-    for (const int passes : {30, 20, 12, 8, 4, 2}) {
+    for (const int passes : {30, 20, 12, 8, 8, 6}) {
         for (Vec2& point : path) {
+            point.y = std::min(point.y, road(point.x) + GREATEST_DEPTH);
             point.y = std::max(point.y, draft.ground.yAt(point.x) + LEAST_DEPTH);
         }
         blur(path, passes);
