@@ -41,10 +41,11 @@ Value RaceWorldTest::vertices(const std::vector<Vec2>& points) {
 }
 
 LevelData RaceWorldTest::flatLevel(Value::Array records, Value::Object settings) {
-    const Value ground = record(ClassNames::GROUND, {{"vertices", vertices({{-2000, 0}, {20000, 0}})},
-                                                     {"physic", true},
-                                                     {"shape", true},
-                                                     {"line", true}});
+    const Value ground =
+        record(ClassNames::GROUND, {{"vertices", vertices({{-2000, 0}, {20000, 0}})},
+                                    {"physic", true},
+                                    {"shape", true},
+                                    {"line", true}});
     const Value player = record("PlayerWP", {{"x", 0}, {"y", -50}});
     return levelOf({Value::array({ground, player}), std::move(records)}, std::move(settings));
 }

@@ -87,7 +87,8 @@ void RaceWorld::loadArt(int theme) {
         if (!assets.getByteArray(name)) continue;
         const Value record = readRecord(name);
         for (const auto& [picture, pivot] : record["pivots"].members()) {
-            GFXStorage::pivots[picture] = {pivot["x"].number().value(), pivot["y"].number().value()};
+            GFXStorage::pivots[picture] = {pivot["x"].number().value(),
+                                           pivot["y"].number().value()};
         }
     }
     CarsData::readPivots(readRecord("cars"), "cars");

@@ -51,8 +51,8 @@ public:
     const LevelData& level() const;
 
     StartPoints startPoints;
-    int buildFrames = 0;  ///< The display frames that the last build took.
-    double time = 0;      ///< Seconds since the start.
+    int buildFrames = 0;               ///< The display frames that the last build took.
+    double time = 0;                   ///< Seconds since the start.
     std::vector<int> hints, itemHits;  ///< The ids reported since the start.
 
 private:
