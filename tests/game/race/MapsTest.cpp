@@ -31,7 +31,7 @@ TEST_F(Maps, ANewPlayerWinsTheFirstLevelUnderACalmCamera) {
     }
     EXPECT_GT(world.time, 35);
     EXPECT_TRUE(world.car().finished);
-    EXPECT_LE(world.car().position, 4);
+    EXPECT_EQ(world.car().position, 1);
     EXPECT_LT(worstJerk, 4);
     EXPECT_EQ(world.hints, (std::vector{0, 1}));
     EXPECT_GT(RaceValues::currentCoin, RaceValues::totalCoins * 0.7);

@@ -79,7 +79,7 @@ void strew(Draft& draft, const Profile& road, Stretch stretch, double spacing,
     constexpr int TRIES = 6;
     constexpr double STEEPEST = toRadians(32);
     // The generator's own numbers are the same everywhere; those of a distribution are not.
-    std::minstd_rand generator(static_cast<unsigned>(std::abs(stretch.from) + spacing));
+    std::mt19937 generator(static_cast<unsigned>(std::abs(stretch.from) + spacing));
     const auto between = [&](double low, double high) {
         return std::lerp(low, high, static_cast<double>(generator()) / generator.max());
     };

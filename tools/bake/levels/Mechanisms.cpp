@@ -140,7 +140,7 @@ void collapse(Draft& draft, Statement& statement) {
 /// A plank that tips from a ledge, high enough for a car that misses it to drive on below.
 void seesaw(Draft& draft, Statement& statement) {
     constexpr double CLEARANCE = 26, PIVOT_SHARE = 0.56, KNOT = 10, RUN_OUT = 200;
-    const Carpenter carpenter(draft, statement, 1);
+    const Carpenter carpenter(draft, statement, 0.3);
     const double length = statement.positive("length");
     const double tilt = toRadians(statement.option("tilt", 10));
     const double travel = toRadians(statement.positive("travel", 16));
