@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "game/sounds/MenuSounds.h"
+#include "game/sounds/RaceSounds.h"
+
 namespace {
 constexpr int TALLEST_LOW_QUALITY_SCREEN = 640;
 constexpr double LAYOUT_WIDTH = 640;
@@ -14,4 +17,10 @@ void GameConfig::fitScreen(int width, int height) {
     lowQuality = height <= TALLEST_LOW_QUALITY_SCREEN;
     artType = lowQuality ? "sd" : "h960";
     scaleFactor = lowQuality ? 1 : 2;
+}
+void GameConfig::setSfx(bool on) {
+    soundOn = on;
+    RaceSounds::instance().setSfx(on);
+    MenuSounds::instance().setSfx(on);
+    GameSounds::updateGlobalSFX();
 }

@@ -24,11 +24,13 @@ public:
 private:
     enum class State { Activate, Deactivate };
 
+    ScreenSize usableScreen() const;
     void init();
     void onResize();
     void onActivate();
     void onDeactivate();
 
     App& app;
+    ScreenSize fitted;
     State state = State::Activate;
 };

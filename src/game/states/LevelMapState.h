@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/gui/GUIPreloader.h"
+#include "game/states/IState.h"
+#include "signals/Signal.h"
+
+/// SCAFFOLD: to be replaced by the real screen.
+class LevelMapState : public IState, public Trackable {
+public:
+    explicit LevelMapState(Sprite&) {}
+
+    void start() override { GUIPreloader::instance().hide(); }
+    void stop() override {}
+    void release() override {}
+
+    Signal<> backSignal;
+    Signal<> raceSignal;
+};

@@ -1,0 +1,52 @@
+#include <cstdio>
+#include <stdexcept>
+
+#include "engine/app/Log.h"
+#include "playtest/Command.h"
+#include "playtest/shots/Shots.h"
+
+namespace {
+
+constexpr Command COMMANDS[] = {
+    {"shots", "DIR [--only TOUR]", runShots},
+};
+
+ScreenSize parseSize(const std::string& text) {
+    ScreenSize size;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%4dx%4d%c", &size.width, &size.height, &rest) != 2 ||
+        size.width < 1 || size.height < 1) {
+        throw std::invalid_argument("--size needs a size such as 1280x720");
+    }
+    return size;
+}
+
+int run(Arguments arguments) {
+    Simulator::Options options;
+    options.appFolder = arguments.option("app").value_or("");
+    if (const auto seed = arguments.number("seed")) options.seed = static_cast<std::uint64_t>(*seed);
+    if (const auto size = arguments.option("size")) options.size = parseSize(*size);
+    Log::setVerbose(arguments.flag("verbose"));
+
+    const std::string name = arguments.next("COMMAND");
+    for (const Command& command : COMMANDS) {
+        if (name == command.name) return command.run(options, arguments);
+    }
+    throw std::invalid_argument("There is no command " + name);
+}
+
+}  // namespace
+
+int main(int count, char** words) {
+    try {
+        return run(Arguments({words + 1, words + count}));
+    } catch (const std::invalid_argument& error) {
+        Log::warn(error.what());
+        Log::warn("usage: playtest [--app DIR] [--seed N] [--size WxH] [--verbose] COMMAND");
+        for (const Command& command : COMMANDS) Log::warn("   ", command.name, command.usage);
+        return 2;
+    } catch (const std::exception& error) {
+        Log::warn(error.what());
+        return 1;
+    }
+}
