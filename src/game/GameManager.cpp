@@ -42,7 +42,8 @@ GameManager::GameManager(Sprite& root, Sprite& theStage) : stage(theStage) {
     GameSounds::harwareSetup();
     GameConfig::setSfx(GameData::saves->getBool(SavesConfig::SFX, true));
     ParticleSystem::init(PARTICLE_POOL);
-    TuningFile::apply(Xml::parse(AppFolder::readText(TuningFile::FILE_NAME), TuningFile::FILE_NAME));
+    TuningFile::apply(
+        Xml::parse(AppFolder::readText(TuningFile::FILE_NAME), TuningFile::FILE_NAME));
 
     menuState = std::make_unique<MenuState>(root);
     garageState = std::make_unique<GarageState>(root);
@@ -110,7 +111,8 @@ void GameManager::loadCarAndLevel() {
 
     const std::string carPath = "cars/" + GameData::currentCarId;
     GameData::currentCarParams = std::make_shared<CarParams>();
-    GameData::currentCarParams->setData(Json::parse(AppFolder::readText(carPath), carPath), carPath);
+    GameData::currentCarParams->setData(Json::parse(AppFolder::readText(carPath), carPath),
+                                        carPath);
     GameData::currentUpgrades = Inventory::instance().upgradesOf(car);
     setState(*preRaceState);
 }

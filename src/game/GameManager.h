@@ -15,7 +15,8 @@ class RaceState;
 class RouletteGUIRnedo;
 class Sprite;
 
-/// Owns the run after start-up: the five screen states, the moves between them, and the daily prize.
+/// Owns the run after start-up: the five screen states, the moves between them, and the daily
+/// prize.
 class GameManager : public Trackable {
 public:
     /// The screens draw into `root`; the prize windows lie on `stage`.

@@ -18,12 +18,14 @@ GameRoot::~GameRoot() = default;
 void GameRoot::start() {
     Stage& stage = Stage::instance();
     stage.setColor(0x000000);
-    DisplayFactory::MAX_TF_SIZE = std::floor(GameConfig::MAX_TEXTURE_SIZE / stage.contentScaleFactor());
+    DisplayFactory::MAX_TF_SIZE =
+        std::floor(GameConfig::MAX_TEXTURE_SIZE / stage.contentScaleFactor());
     gameContainer = add<Sprite>();
 
     assetManager = std::make_unique<AssetManager>(GameConfig::scaleFactor);
     for (const char* extension : {".png", ".fnt"}) {
-        assetManager->enqueue(GameConfig::artPath("fonts/" + AssetsData::DEFAULT_FONT_NAME + extension));
+        assetManager->enqueue(
+            GameConfig::artPath("fonts/" + AssetsData::DEFAULT_FONT_NAME + extension));
     }
     assetManager->load({this, &GameRoot::onFontLoaded});
 }

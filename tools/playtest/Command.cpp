@@ -18,7 +18,8 @@ std::optional<double> Arguments::number(const std::string& name) {
     const auto text = option(name);
     if (!text) return std::nullopt;
     const auto value = Xml::toNumber(*text);
-    if (!value || *value < 0 || *value > 1e9) throw std::invalid_argument("--" + name + " needs a number");
+    if (!value || *value < 0 || *value > 1e9)
+        throw std::invalid_argument("--" + name + " needs a number");
     return value;
 }
 

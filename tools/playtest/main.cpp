@@ -24,7 +24,8 @@ ScreenSize parseSize(const std::string& text) {
 int run(Arguments arguments) {
     Simulator::Options options;
     options.appFolder = arguments.option("app").value_or("");
-    if (const auto seed = arguments.number("seed")) options.seed = static_cast<std::uint64_t>(*seed);
+    if (const auto seed = arguments.number("seed"))
+        options.seed = static_cast<std::uint64_t>(*seed);
     if (const auto size = arguments.option("size")) options.size = parseSize(*size);
     Log::setVerbose(arguments.flag("verbose"));
 

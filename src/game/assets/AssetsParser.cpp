@@ -83,7 +83,8 @@ void AssetsParser::loadTheme() {
     enqueueArt({atlas});
     if (theme == CITY_BY_DAY) {
         atlas = "theme1";
-        enqueueArt({"theme1/theme1.png", "theme1/theme1.xml", "theme1/theme1.data", "theme1/road2.png"});
+        enqueueArt(
+            {"theme1/theme1.png", "theme1/theme1.xml", "theme1/theme1.data", "theme1/road2.png"});
     }
     enqueueArt({"art", "explode0"});
     SfxAssetsParser::enqueueRaceSfx(assets(), theme);
@@ -101,7 +102,8 @@ void AssetsParser::loadCars() {
     enqueueArt({"cars"});
     assets().enqueue("data/missions_text.xml");
     assets().load({this, [this] {
-                       if (CarsData::pivots.empty()) CarsData::readPivots(takeRecord("cars"), "cars.data");
+                       if (CarsData::pivots.empty())
+                           CarsData::readPivots(takeRecord("cars"), "cars.data");
                        if (CarsData::geom.empty()) {
                            CarsData::readGeometry(takeRecord("all_cars"), "all_cars.data");
                        }
@@ -126,7 +128,8 @@ void AssetsParser::addBot(const std::string& text, const std::string& path) {
 void AssetsParser::loadBotsFrom(const std::string& folder, std::size_t index) {
     if (index >= botsIds.size()) return completeSignal.notify();
     const std::string path = folder + botsIds[index];
-    const auto onAnswer = [this, folder, index, path](SafeURLLoader& loader, const std::string& text) {
+    const auto onAnswer = [this, folder, index, path](SafeURLLoader& loader,
+                                                      const std::string& text) {
         if (loader.error.empty()) {
             addBot(text, path);
         } else {

@@ -28,8 +28,10 @@ AlertGUI::AlertGUI(const AssetManager& assets, std::string_view title, std::stri
     Widgets::picture(*this, assets, "x_btn", {PANEL.right() - 8, PANEL.y + 8});
     Widgets::label(*this, {PANEL.x, PANEL.y, PANEL.width, TITLE_BAND - 2}, title, 28,
                    AssetsData::FONT_LC_COLOR);
-    const Rect well{PANEL.x, PANEL.y + TITLE_BAND, PANEL.width, PANEL.height - TITLE_BAND - FOOT_BAND};
-    Widgets::label(*this, well.inflated(-MARGIN), text, 24, 0xFFFFFF, HAlign::Left)->setVAlign(VAlign::Top);
+    const Rect well{PANEL.x, PANEL.y + TITLE_BAND, PANEL.width,
+                    PANEL.height - TITLE_BAND - FOOT_BAND};
+    Widgets::label(*this, well.inflated(-MARGIN), text, 24, 0xFFFFFF, HAlign::Left)
+        ->setVAlign(VAlign::Top);
 
     onTouchBegan({this, [this, onClose = std::move(onClose)] {
                       onClose();

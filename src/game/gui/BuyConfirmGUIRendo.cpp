@@ -16,12 +16,14 @@ BuyConfirmGUIRendo::BuyConfirmGUIRendo(const AssetManager& assets) {
     Widgets::drawRim(graphics, area, Widgets::PANEL_RADIUS);
 
     const double left = area.x + 16;
-    infoText = Widgets::label(*this, {left, area.y + 8, WIDTH - 32, 30}, "", 20, 0xFFFFFF, HAlign::Left);
+    infoText =
+        Widgets::label(*this, {left, area.y + 8, WIDTH - 32, 30}, "", 20, 0xFFFFFF, HAlign::Left);
     Widgets::picture(*this, assets, "diamond_icon", {left + 16, -10});
     priceText = Widgets::label(*this, {left + 38, -25, 160, 30}, "10", 24, 0xFFFFFF, HAlign::Left);
 
     const auto answer = [&](const char* text, double x, Signal<>& signal) {
-        auto button = Widgets::button(*this, assets, "btn_bg", {x, 36}, [&signal] { signal.notify(); });
+        auto button =
+            Widgets::button(*this, assets, "btn_bg", {x, 36}, [&signal] { signal.notify(); });
         button->setName(text);
         button->label().setFont(AssetsData::DEFAULT_TTF_FONT, AssetsData::DEFAULT_FONT_SIZE);
         button->label().setColor(AssetsData::FONT_GREEN_COLOR);

@@ -7,7 +7,8 @@
 void GUIAssets::loadDailyRoulette(Callback<> onLoaded) {
     if (!assetDailyRoulette) {
         assetDailyRoulette = std::make_shared<AssetManager>(GameConfig::scaleFactor);
-        for (const char* path : {"roulette_gui", "gui/gui_line.png", "gui/gui_tile.png", "gui/v_line.png"}) {
+        for (const char* path :
+             {"roulette_gui", "gui/gui_line.png", "gui/gui_tile.png", "gui/v_line.png"}) {
             assetDailyRoulette->enqueue(GameConfig::artPath(path));
         }
     } else if (!assetDailyRoulette->isLoading()) {

@@ -23,7 +23,8 @@ public:
     static void loadDailyRoulette(Callback<> onLoaded);
     static void clearDailyRoulette() { assetDailyRoulette = nullptr; }
 
-    /// Draws a framed window from the origin: tiled bands above and below, and a strip at each side.
+    /// Draws a framed window from the origin: tiled bands above and below, and a strip at each
+    /// side.
     static void drawWindow(Graphics& graphics, double w, double h, double top, double bottom,
                            const TexturePtr& tile, const TexturePtr& line, const TexturePtr& side,
                            std::optional<Color> background);

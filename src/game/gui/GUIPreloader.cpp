@@ -93,7 +93,8 @@ void GUIPreloader::show(bool animated, Callback<> onCovered, int carId) {
     tween.cancel();
     setAlpha(animated ? 0 : 1);
     if (animated) {
-        stage.juggler().add(&tween.reset(this, FADE_TIME).fadeTo(1).onComplete(std::move(onCovered)));
+        stage.juggler().add(
+            &tween.reset(this, FADE_TIME).fadeTo(1).onComplete(std::move(onCovered)));
     }
     stage.enterFrameSignal.add({this, &GUIPreloader::onFrame});
 }

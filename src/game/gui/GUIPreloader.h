@@ -20,8 +20,8 @@ public:
     /// Builds the cover and loads its art, once.
     void init();
 
-    /// Puts the cover on top of the stage; ignored while it is shown. `onCovered` runs at the end of
-    /// the fade, so never without one. A car id above 0 is the car to show.
+    /// Puts the cover on top of the stage; ignored while it is shown. `onCovered` runs at the end
+    /// of the fade, so never without one. A car id above 0 is the car to show.
     void show(bool animated, Callback<> onCovered = nullptr, int carId = -1);
     void hide(bool animated = true);
     bool active() const { return isActive; }

@@ -21,15 +21,16 @@ void centreOnStage(DisplayObject& object) {
     object.setPosition(GameConfig::GAME_W / 2, GameConfig::GAME_H / 2);
 }
 
-std::shared_ptr<TextField> label(Sprite& parent, const Rect& box, std::string_view text, double size,
-                                 Color color, HAlign align) {
-    return DisplayFactory::getTextField(&parent, int(box.width), int(box.height), text, box.x, box.y,
-                                        AssetsData::DEFAULT_TTF_FONT, size, color, align);
+std::shared_ptr<TextField> label(Sprite& parent, const Rect& box, std::string_view text,
+                                 double size, Color color, HAlign align) {
+    return DisplayFactory::getTextField(&parent, int(box.width), int(box.height), text, box.x,
+                                        box.y, AssetsData::DEFAULT_TTF_FONT, size, color, align);
 }
 
 std::shared_ptr<Image> picture(Sprite& parent, const AssetManager& assets, const std::string& name,
                                Vec2 centre) {
-    auto image = DisplayFactory::getImage(&parent, assets.requireTexture(name), centre.x, centre.y, true);
+    auto image =
+        DisplayFactory::getImage(&parent, assets.requireTexture(name), centre.x, centre.y, true);
     image->setName(name);
     return image;
 }
@@ -46,8 +47,8 @@ std::shared_ptr<Shape> panel(Sprite& parent, const AssetManager& assets, const R
                              double topBand, double bottomBand) {
     auto shape = parent.add<Shape>();
     Graphics& graphics = shape->graphics();
-    DisplayFactory::drawRect(graphics, area.width, area.height, assets.requireTexture("gui_tile"), {},
-                             PANEL_RADIUS, area.x, area.y);
+    DisplayFactory::drawRect(graphics, area.width, area.height, assets.requireTexture("gui_tile"),
+                             {}, PANEL_RADIUS, area.x, area.y);
     const Rect well{area.x, area.y + topBand, area.width, area.height - topBand - bottomBand};
     const bool reachesCorners = topBand == 0 || bottomBand == 0;
     drawGradient(graphics, GradientTextures::background(well.height), well,
@@ -55,7 +56,8 @@ std::shared_ptr<Shape> panel(Sprite& parent, const AssetManager& assets, const R
 
     const TexturePtr line = assets.requireTexture("gui_line");
     if (topBand > 0) drawRule(graphics, line, {well.x, well.y}, {well.right(), well.y});
-    if (bottomBand > 0) drawRule(graphics, line, {well.right(), well.bottom()}, {well.x, well.bottom()});
+    if (bottomBand > 0)
+        drawRule(graphics, line, {well.right(), well.bottom()}, {well.x, well.bottom()});
     drawRim(graphics, area, PANEL_RADIUS);
     return shape;
 }
@@ -78,8 +80,8 @@ void drawRule(Graphics& graphics, const TexturePtr& line, Vec2 from, Vec2 to) {
 
 void drawRim(Graphics& graphics, const Rect& area, double radius) {
     for (const auto& [color, thickness] : {std::pair{RIM_INK, 7.0}, {RIM_STEEL, 3.0}}) {
-        DisplayFactory::drawRect(graphics, area.width, area.height, {}, color, radius, area.x, area.y,
-                                 thickness);
+        DisplayFactory::drawRect(graphics, area.width, area.height, {}, color, radius, area.x,
+                                 area.y, thickness);
     }
 }
 

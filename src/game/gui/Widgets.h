@@ -38,7 +38,8 @@ std::shared_ptr<Shape> panel(Sprite& parent, const AssetManager& assets, const R
                              double topBand, double bottomBand);
 
 /// Fills a rounded rectangle with a vertical gradient, stretched over its height.
-void drawGradient(Graphics& graphics, const TexturePtr& gradient, const Rect& area, double radius = 0);
+void drawGradient(Graphics& graphics, const TexturePtr& gradient, const Rect& area,
+                  double radius = 0);
 void drawRule(Graphics& graphics, const TexturePtr& line, Vec2 from, Vec2 to);
 
 /// The inked steel edge around a window.

@@ -17,10 +17,10 @@ int runShots(Simulator::Options options, Arguments& arguments) {
     for (const auto& tour : TOURS) {
         if (only && *only != tour.first) continue;
         failures += 0 != inOwnProcess([&] {
-            Shots game(options, folder);
-            tour.second(game);
-            return 0;
-        });
+                        Shots game(options, folder);
+                        tour.second(game);
+                        return 0;
+                    });
     }
     return failures > 0;
 }

@@ -47,7 +47,8 @@ void shootWidgets(Shots& game) {
         MissionVO mission(i < 2, i < 2 ? i + 1 : i - 1, 1500, 12);
         mission.active = i % 3 != 0;
         const int row = i / 2;
-        sheet->add<MissionGUIRendo>(assets, mission, 6)->setPosition(i % 2 ? 120 : -120, row * 60 - 180);
+        sheet->add<MissionGUIRendo>(assets, mission, 6)
+            ->setPosition(i % 2 ? 120 : -120, row * 60 - 180);
     }
     game.take("mission-badges");
     discard(sheet);

@@ -52,6 +52,7 @@ void DailyPrizeGUI::build(int day) {
 
     Widgets::label(*this, {FRAME.x, FRAME.y, FRAME.width, BAND - 2}, "Daily Bonus", 26,
                    AssetsData::FONT_LC_COLOR);
-    Widgets::label(*this, {FRAME.x, FRAME.bottom() - BAND, FRAME.width, BAND}, "Tap to collect and close", 20);
+    Widgets::label(*this, {FRAME.x, FRAME.bottom() - BAND, FRAME.width, BAND},
+                   "Tap to collect and close", 20);
     onTouchBegan({this, [this] { closeSignal.dispatch(this, prize, roulette); }});
 }

@@ -19,7 +19,8 @@ constexpr std::array FRAME_COLORS{GradientTextures::ORANGE, GradientTextures::GR
 
 }  // namespace
 
-DailyPrizeItemGUI::DailyPrizeItemGUI(const XmlElement& item, State state, const AssetManager& assets) {
+DailyPrizeItemGUI::DailyPrizeItemGUI(const XmlElement& item, State state,
+                                     const AssetManager& assets) {
     const auto prizes = item.childrenNamed("prize");
     const auto diamonds = prizes.empty() ? std::nullopt : prizes.front()->integer("value");
     if (!diamonds || *diamonds < 0) throw ContentError(FILE_NAME, "a day has no prize");
@@ -38,7 +39,8 @@ DailyPrizeItemGUI::DailyPrizeItemGUI(const XmlElement& item, State state, const 
     const double row = roulette ? 50 : FRAME.center().y;
     const double diamondX = 52 + 4 * double(std::to_string(prize).size());
     Widgets::picture(*this, assets, "diamond_icon", {diamondX, row});
-    Widgets::label(*this, {8, row - 14, diamondX - 26, 28}, std::to_string(prize), 22, 0xFFFFFF, HAlign::Right);
+    Widgets::label(*this, {8, row - 14, diamondX - 26, 28}, std::to_string(prize), 22, 0xFFFFFF,
+                   HAlign::Right);
     if (roulette) {
         Widgets::label(*this, {0, 64, WIDTH, 22}, "+");
         Widgets::picture(*this, assets, "box", {WIDTH / 2, 111})->setScale(0.62);

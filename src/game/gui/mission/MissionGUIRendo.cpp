@@ -15,8 +15,10 @@ MissionGUIRendo::MissionGUIRendo(const AssetManager& assets, const MissionVO& mi
     const Vec2 icon{(HEIGHT - WIDTH) / 2, 0};
     Widgets::picture(*content, assets, "info_bg", {HEIGHT / 4, 0});
     Widgets::picture(*content, assets, "mission_bg", icon);
-    Widgets::picture(*content, assets, (mission.primary ? "pri_" : "sec_") + std::to_string(mission.type), icon);
-    if (!mission.active) checker = Widgets::picture(*content, assets, "complete", icon + Vec2{9, 9});
+    Widgets::picture(*content, assets,
+                     (mission.primary ? "pri_" : "sec_") + std::to_string(mission.type), icon);
+    if (!mission.active)
+        checker = Widgets::picture(*content, assets, "complete", icon + Vec2{9, 9});
 
     const Rect box{HEIGHT + 5 - WIDTH / 2, -20, WIDTH - HEIGHT - 10, 40};
     Widgets::label(*content, box, Missions::describe(mission, theme), 0, 0xFFFFFF, HAlign::Left)

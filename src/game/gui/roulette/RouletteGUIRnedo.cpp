@@ -16,7 +16,8 @@ constexpr Vec2 FIRST_BOX{-52, -41};
 constexpr Vec2 BOX_STEP{104, 88};
 
 // By prize kind.
-constexpr std::array ICONS{"boost_booster", "coinx2_booster", "magnet_booster", "coin_gui", "diamond_icon"};
+constexpr std::array ICONS{"boost_booster", "coinx2_booster", "magnet_booster", "coin_gui",
+                           "diamond_icon"};
 
 void grant(const RouletteItemVO& prize) {
     if (prize.type < Boosters::COUNT) {
@@ -28,7 +29,8 @@ void grant(const RouletteItemVO& prize) {
 
 }  // namespace
 
-const RouletteItemVO& RouletteGUIRnedo::pick(std::span<const RouletteItemVO> prizes, double chance) {
+const RouletteItemVO& RouletteGUIRnedo::pick(std::span<const RouletteItemVO> prizes,
+                                             double chance) {
     double total = 0;
     for (const RouletteItemVO& prize : prizes) total += prize.probably;
     double cumulative = 0;
@@ -67,8 +69,9 @@ void RouletteGUIRnedo::build() {
     }
     titleText = Widgets::label(*this, {PANEL.x, PANEL.y, PANEL.width, TOP_BAND - 1}, title, 22,
                                AssetsData::FONT_LC_COLOR);
-    bottomText = Widgets::label(*this, {PANEL.x, PANEL.bottom() - BOTTOM_BAND, PANEL.width, BOTTOM_BAND},
-                                "Select your prize", 16);
+    bottomText =
+        Widgets::label(*this, {PANEL.x, PANEL.bottom() - BOTTOM_BAND, PANEL.width, BOTTOM_BAND},
+                       "Select your prize", 16);
 }
 
 void RouletteGUIRnedo::open(DisplayObject& box) {
@@ -98,7 +101,8 @@ void RouletteGUIRnedo::reveal(const RouletteItemVO& prize, Vec2 from) {
     const auto icon = Widgets::picture(*view, assets, ICONS.at(prize.type), {});
     if (prize.amount > 1) {
         icon->setX(icon->width() / 2);
-        Widgets::label(*view, {-104, -20, 100, 40}, std::to_string(prize.amount), 36, 0xFFFFFF, HAlign::Right);
+        Widgets::label(*view, {-104, -20, 100, 40}, std::to_string(prize.amount), 36, 0xFFFFFF,
+                       HAlign::Right);
     }
     view->setPosition(from);
     view->setAlpha(0);
