@@ -25,6 +25,11 @@ void Button::setUpTexture(TexturePtr texture) {
     face->setPosition(area.center());
 }
 
+void Button::setTouchSize(Vec2 size) {
+    const Vec2 centre = area.center();
+    area = {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+}
+
 TextField& Button::label() {
     if (!text) text = face->add<TextField>(area.width, area.height);
     return *text;

@@ -20,6 +20,9 @@ public:
 
     void setUpTexture(TexturePtr texture);
 
+    /// Takes the touches of a rectangle centred on the picture, in place of the picture's own.
+    void setTouchSize(Vec2 size);
+
     /// A disabled button is half transparent and is not triggered.
     bool enabled() const { return isEnabled; }
     void setEnabled(bool enabled);

@@ -1,0 +1,62 @@
+#include "game/gui/SwipeCarousel.h"
+
+#include <cmath>
+
+#include "engine/display/Button.h"
+#include "engine/display/Stage.h"
+#include "game/GameConfig.h"
+#include "game/gui/Widgets.h"
+
+namespace {
+constexpr double NEIGHBOUR_X = 192;
+constexpr double NEIGHBOUR_SCALE = 0.7;
+constexpr double ARROW_MARGIN = 8;
+}  // namespace
+
+SwipeCarousel::SwipeCarousel(const AssetManager& assets, double arrowY)
+    : leftArrow(addArrow(assets, -1, arrowY)), rightArrow(addArrow(assets, 1, arrowY)) {
+    Stage::instance().touchSignal.add({this, &SwipeCarousel::onStageTouch});
+}
+
+std::shared_ptr<Button> SwipeCarousel::addArrow(const AssetManager& assets, int step, double y) {
+    auto arrow = Widgets::button(*this, assets, "arrow_btn", {0, y}, {this, [this, step] {
+                                                                          forgetSwipes();
+                                                                          onStep(step);
+                                                                      }});
+    arrow->setName(step < 0 ? "left_btn" : "right_btn");
+    arrow->setX(step * (GameConfig::GAME_W / 2 - arrow->width() / 2 - ARROW_MARGIN));
+    arrow->setScaleX(step);
+    return arrow;
+}
+
+bool SwipeCarousel::placeCard(DisplayObject& card, int offset) {
+    card.setVisible(std::abs(offset) <= 1);
+    if (!card.visible()) return false;
+    card.setX(offset * (NEIGHBOUR_X + GameConfig::GUI_DX / 2));
+    card.setScale(offset == 0 ? 1 : NEIGHBOUR_SCALE);
+    if (offset == 0) addChild(sharedFrom(&card));
+    return true;
+}
+
+void SwipeCarousel::showArrows(bool left, bool right) {
+    leftArrow->setVisible(left);
+    rightArrow->setVisible(right);
+    addChild(leftArrow);
+    addChild(rightArrow);
+}
+
+void SwipeCarousel::setArrowTouchSize(Vec2 size) {
+    leftArrow->setTouchSize(size);
+    rightArrow->setTouchSize(size);
+}
+
+void SwipeCarousel::onStageTouch(const Touch& touch) {
+    if (!onStage()) return forgetSwipes();
+    if (touch.began()) swipeStarts[touch.id] = touch.position.x;
+    if (!touch.ended()) return;
+
+    const auto start = swipeStarts.extract(touch.id);
+    if (!start || touch.cancelled) return;
+    const double dx = touch.position.x - start.mapped();
+    if (std::abs(dx) > SWIPE_DISTANCE) onStep(dx > 0 ? -1 : 1);
+}
