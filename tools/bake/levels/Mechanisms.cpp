@@ -11,6 +11,12 @@ namespace {
 constexpr double THICKNESS = 20;
 constexpr Vec2 TO_AXIS{0, THICKNESS / 2};  // from a plank's top to its middle
 
+/// How thick a plank's body is, and whether it has a picture.
+struct Build {
+    double thickness = THICKNESS;
+    bool drawn = true;
+};
+
 /// Lays planks of the statement's `look` and `density`.
 class Carpenter {
 public:
@@ -19,15 +25,15 @@ public:
           look(static_cast<int>(statement.option("look", 0))),
           density(statement.positive("density", density)) {}
 
-    void picture(std::span<const Vec2> line) const { add(line, {}); }
+    void picture(std::span<const Vec2> line) const { add(line, {}, {}); }
     void post(Vec2 top) const { picture(std::array{top, draft->ground.at(top.x) + Vec2{0, 3}}); }
     void hub(Vec2 point) const {
         draft->records.add(Phase::Overlay, "dec_hub", point, {{"front", true}});
     }
 
-    void plank(Vec2 from, Vec2 to, Value::Object params = {}) const {
+    void plank(Vec2 from, Vec2 to, Value::Object params = {}, Build build = {}) const {
         params.insert(params.end(), {{"physic", true}, {"density", density}});
-        add(std::array{from, to}, std::move(params));
+        add(std::array{from, to}, std::move(params), build);
     }
 
     void joint(int type, Vec2 point, Value::Object params = {}) const {
@@ -41,8 +47,8 @@ public:
     }
 
 private:
-    void add(std::span<const Vec2> line, Value::Object params) const {
-        params.insert(params.end(), {{"graphic", true}, {"shapeH", THICKNESS}, {"type", look}});
+    void add(std::span<const Vec2> line, Value::Object params, Build build) const {
+        params.insert(params.end(), {{"graphic", build.drawn}, {"shapeH", build.thickness}, {"type", look}});
         draft->records.addLine(Phase::Mechanisms, ClassNames::PLANK, line, std::move(params));
     }
 
@@ -107,19 +113,18 @@ void ropeBridge(Draft& draft, Statement& statement) {
     carpenter.rope(axis(whole.to - KNOT), axis(whole.to + KNOT));
 }
 
-/// Each plank falls once the player is `lag` beyond it. A car in the pit brings them all down, so
-/// that it is never wedged under them.
+/// Each plank falls once the player is `lag` beyond it. A car in the pit brings down those just
+/// ahead of it, so that it is never wedged under them.
 void collapse(Draft& draft, Statement& statement) {
-    constexpr double PLANK_LENGTH = 110, GAP = 1, TRIGGER_WIDTH = 80, UNDER_DECK = 60;
-    const Carpenter carpenter(draft, statement, 0.4);
+    constexpr double PLANK_LENGTH = 110, GAP = 1, TRIGGER_WIDTH = 80, UNDER_DECK = 50, WARNING = 170;
+    // What bears the cars vanishes. What is seen to fall is too thin to be in a wheel's way.
+    constexpr double DEBRIS_THICKNESS = 3;
+    const Carpenter carpenter(draft, statement, 1);
     const bool vanish = statement.flag("vanish");
     const double lag = statement.option("lag", 130);
     const auto deck = span(draft, statement, false, 0);
     draft.later([&draft, carpenter, deck, vanish, lag] {
         const Stretch whole{deck->first().x, deck->last().x};
-        const Rect pit =
-            Rect::fromEdges(whole.from, deck->lowest(whole.from, whole.to) + UNDER_DECK, whole.to,
-                            draft.ground.lowest(whole.from, whole.to));
         for (const Stretch& plank : divide(whole, PLANK_LENGTH)) {
             const Vec2 from = deck->at(plank.from + GAP) + TO_AXIS;
             const Vec2 to = deck->at(plank.to - GAP) + TO_AXIS;
@@ -127,11 +132,17 @@ void collapse(Draft& draft, Statement& statement) {
                 return draft.ground.yAt(end.x) < end.y + THICKNESS;
             };
             const int id = draft.newId();
-            const int action = vanish || inGround(from) || inGround(to) ? 1 : 0;
-            carpenter.plank(from, to, {{"isStatic", true}, {"id", id}, {"action", action}});
+            const auto switched = [id](bool vanishes) -> Value::Object {
+                return {{"isStatic", true}, {"id", id}, {"action", vanishes ? 1 : 0}};
+            };
+            carpenter.plank(from, to, switched(true), {.drawn = false});
+            carpenter.plank(from, to, switched(vanish || inGround(from) || inGround(to)),
+                            {.thickness = DEBRIS_THICKNESS});
             const double x = plank.to + lag;
             draft.records.addBox(Phase::Toggles, "ToggleE", draft.curtain({x, x + TRIGGER_WIDTH}),
                                  {{"id", id}});
+            const Rect pit = Rect::fromEdges(plank.from - WARNING, from.y + UNDER_DECK, plank.to,
+                                             draft.ground.lowest(whole.from, whole.to));
             draft.records.addBox(Phase::Toggles, "ToggleE", pit, {{"id", id}, {"bot", true}});
         }
     });

@@ -9,7 +9,7 @@ namespace bake {
 namespace {
 
 // The plateaus reach beyond the widest view from the walls.
-constexpr double PLATEAU = 4500;
+constexpr double PLATEAU = 16000;
 constexpr double CLIFF_WIDTH = 360, CLIFF_HEIGHT = 620;
 constexpr double RUN_OUT = 1400;
 constexpr double SKY_HEIGHT = 2500;  // above the highest ground

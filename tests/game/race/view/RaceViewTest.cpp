@@ -1,0 +1,63 @@
+#include "engine/app/AppFolder.h"
+#include "game/GameConfig.h"
+#include "game/race/view/BgView.h"
+#include "game/race/view/RaceViewRendo.h"
+#include "support/RaceWorldTest.h"
+
+namespace {
+
+/// On a 21:9 screen, whose stage shows magenta wherever nothing is drawn.
+class RaceView : public RaceWorldTest {
+protected:
+    static constexpr Color NOTHING = 0xFF00FF;
+
+    RaceView() : RaceWorldTest({.size = {560, 240}}) { sim.stage().setColor(NOTHING); }
+};
+
+TEST_F(RaceView, EveryThemesBackgroundCoversTheScreenWhereverItScrolls) {
+    for (int theme = 0; theme < 8; ++theme) {
+        if (!AppFolder::exists(GameConfig::artPath("theme" + std::to_string(theme) + "/layer0.png"))) {
+            continue;
+        }
+        world.open(flatLevel({}, {{"theme", theme}}));
+        BgView& background = *sim.find<BgView>();
+        const auto& layers = background.children();
+        for (double x = 0; x < 13000; x += 37) {
+            background.update(x, 0);
+            for (const auto& layer : layers) {
+                const Rect bounds = layer->bounds();
+                ASSERT_LE(bounds.x, 0) << "theme " << theme << " at " << x;
+                ASSERT_GE(bounds.right(), GameConfig::GAME_W) << "theme " << theme << " at " << x;
+                ASSERT_GE(bounds.bottom(), GameConfig::GAME_H) << "theme " << theme;
+            }
+        }
+        background.update(1000, 0);
+        EXPECT_EQ(std::pair(layers[1]->x(), layers[2]->x()), std::pair(-200.0, -400.0));
+    }
+}
+
+TEST_F(RaceView, ARestartKeepsTheBackgroundAndACloseEmptiesEverything) {
+    world.open(flatLevel());
+    const std::weak_ptr background = sharedFrom(sim.find<BgView>());
+    world.restart();
+    EXPECT_EQ(sim.find<BgView>(), background.lock().get());
+    world.close();
+    EXPECT_TRUE(background.expired());
+    for (int id = 0; id < 6; ++id) EXPECT_EQ(world.view().getContainer(id)->numChildren(), 0);
+    EXPECT_EQ(world.view().getContainer(6), nullptr);
+}
+
+TEST_F(RaceView, TheGroundShowsNoEdgeEvenFromTheLidAtEitherEnd) {
+    openSource("theme west\nstart\njump\nfinish");
+    sim.find<BgView>()->setVisible(false);
+    const GroundRecord& path = *world.level().all<GroundRecord>().at(4);
+    ASSERT_TRUE(path.camera);
+    for (const bool left : {true, false}) {
+        const double x = left ? path.vertices.front().x + 50 : path.vertices.back().x - 100;
+        world.view().update(0, path.x + x, -3100, 3000);
+        const Bitmap shot = sim.screenshot();
+        EXPECT_NE(shot.colorAt(left ? 0 : shot.width - 1, shot.height - 1), NOTHING) << left;
+    }
+}
+
+}  // namespace
