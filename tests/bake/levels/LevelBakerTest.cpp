@@ -52,8 +52,10 @@ TEST_F(LevelBaker, TheMissionRecordAgreesWithTheLevel) {
 }
 
 TEST_F(LevelBaker, ABotIsItsCarAtAnotherSpeedAndStrength) {
-    const Value car = Value::object(
-        {{"maxSpeed", 1000}, {"torque", 100}, {"transSpeeds", "400,800"}, {"transTorques", "30,20"}});
+    const Value car = Value::object({{"maxSpeed", 1000},
+                                     {"torque", 100},
+                                     {"transSpeeds", "400,800"},
+                                     {"transTorques", "30,20"}});
     CarParams bot;
     bot.setData(bake::bakeBot(car, {.speed = 500, .strength = 1.1}));
     EXPECT_EQ(std::tuple(bot.maxSpeed, bot.torque, bot.transSpeeds, bot.transTorques),
@@ -77,7 +79,8 @@ TEST_F(LevelBaker, AJumpGivesItsAirAndItsArcIsCollectedAtThePace) {
     for (const int pace : {700, 1000, 1400}) {
         CarParams car = RaceWorld::readCar(15);
         car.maxSpeed = pace;
-        openSource(track("flat 2500\njump air=2\n arc count=8", "pace " + std::to_string(pace)), car);
+        openSource(track("flat 2500\njump air=2\n arc count=8", "pace " + std::to_string(pace)),
+                   car);
         ASSERT_TRUE(world.runUntil([&] { return world.car().finished; }, 30));
         EXPECT_NEAR(world.car().stats->airTimeMax + 0.25, 2, 0.3) << pace;
         EXPECT_GE(RaceValues::currentCoin, 6) << pace;
@@ -85,13 +88,15 @@ TEST_F(LevelBaker, AJumpGivesItsAirAndItsArcIsCollectedAtThePace) {
 }
 
 TEST_F(LevelBaker, ScatteredDecorStandsOnTheGroundAndClearOfProps) {
-    openSource(track("hills 9000 count=9 height=90\n scatter wild_hoodoo wild_rocks spacing=60\n"
-                     " prop saloon"));
+    openSource(
+        track("hills 9000 count=9 height=90\n scatter wild_hoodoo wild_rocks spacing=60\n"
+              " prop saloon"));
     const double saloonX = world.level().all<ShopRecord>().at(0)->x;
     int count = 0;
     for (const DecorRecord* decor : world.level().all<DecorRecord>()) {
         if (!decor->name.starts_with("wild_")) continue;
-        const auto hit = RacePhysics::currentSpace().rayCast({{decor->x, -500}, {0, 1}, 900}, Filters::RAY);
+        const auto hit =
+            RacePhysics::currentSpace().rayCast({{decor->x, -500}, {0, 1}, 900}, Filters::RAY);
         EXPECT_NEAR(decor->y - hit->point.y, 6, 6.5) << decor->name << " at " << decor->x;
         EXPECT_GT(std::abs(decor->x - saloonX), 110);
         ++count;
@@ -118,16 +123,18 @@ TEST_F(LevelBaker, SlowAndQuickCarsGetOverEveryPieceInAnyOrder) {
     const char* pieces[] = {"bridge 900 arch=40", "ropebridge 900", "collapse 1000",
                             "seesaw 420",         "gap 900",        "drop 300\nflat 500\n mill",
                             "dips 1500\n tunnel"};
-    const char* fields[] = {"bots 2 speed=450\nbots 7 speed=600\nbots 9 speed=800\n"
-                            "bots 12 speed=1100\nbots 15 speed=1400",
-                            "bots 14 speed=1300\nbots 11 speed=900\nbots 8 speed=660\n"
-                            "bots 5 speed=560\nbots 3 speed=500"};
+    const char* fields[] = {
+        "bots 2 speed=450\nbots 7 speed=600\nbots 9 speed=800\n"
+        "bots 12 speed=1100\nbots 15 speed=1400",
+        "bots 14 speed=1300\nbots 11 speed=900\nbots 8 speed=660\n"
+        "bots 5 speed=560\nbots 3 speed=500"};
     for (const char* piece : pieces) {
         for (const char* field : fields) {
             for (const char* runUp : {"flat 100\n", "flat 1200\n", "flat 3000\n"}) {
                 openSource(track(runUp + std::string(piece), field));
                 EXPECT_TRUE(world.runUntil([&] { return world.allFinished(); }, 40))
-                    << runUp << piece << "\n" << field;
+                    << runUp << piece << "\n"
+                    << field;
             }
         }
     }

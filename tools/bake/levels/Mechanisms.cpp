@@ -48,7 +48,8 @@ public:
 
 private:
     void add(std::span<const Vec2> line, Value::Object params, Build build) const {
-        params.insert(params.end(), {{"graphic", build.drawn}, {"shapeH", build.thickness}, {"type", look}});
+        params.insert(params.end(),
+                      {{"graphic", build.drawn}, {"shapeH", build.thickness}, {"type", look}});
         draft->records.addLine(Phase::Mechanisms, ClassNames::PLANK, line, std::move(params));
     }
 
@@ -116,7 +117,8 @@ void ropeBridge(Draft& draft, Statement& statement) {
 /// Each plank falls once the player is `lag` beyond it. A car in the pit brings down those just
 /// ahead of it, so that it is never wedged under them.
 void collapse(Draft& draft, Statement& statement) {
-    constexpr double PLANK_LENGTH = 110, GAP = 1, TRIGGER_WIDTH = 80, UNDER_DECK = 50, WARNING = 170;
+    constexpr double PLANK_LENGTH = 110, GAP = 1, TRIGGER_WIDTH = 80, UNDER_DECK = 50,
+                     WARNING = 170;
     // What bears the cars vanishes. What is seen to fall is too thin to be in a wheel's way.
     constexpr double DEBRIS_THICKNESS = 3;
     const Carpenter carpenter(draft, statement, 1);

@@ -33,8 +33,14 @@ protected:
 TEST_F(LevelBuilding, SpreadsTheRecordsOverFrames) {
     const std::pair<std::vector<int>, int> cases[] = {
         // Records by layer, -1 for null; and the frames that they take.
-        {{}, 0},       {{-1, -1}, 0}, {{0}, 1},           {{3}, 4},
-        {{-1, 3}, 1},  {{-1, 5}, 2},  {{2, -1, 7}, 3 + 2}, {{-1, -1, -1, -1, -1, -1, 12}, 3}};
+        {{}, 0},
+        {{-1, -1}, 0},
+        {{0}, 1},
+        {{3}, 4},
+        {{-1, 3}, 1},
+        {{-1, 5}, 2},
+        {{2, -1, 7}, 3 + 2},
+        {{-1, -1, -1, -1, -1, -1, 12}, 3}};
     for (const auto& [sizes, frames] : cases) {
         Value::Array layers;
         for (const int size : sizes) {
@@ -46,12 +52,12 @@ TEST_F(LevelBuilding, SpreadsTheRecordsOverFrames) {
 }
 
 TEST_F(LevelBuilding, FillsTheRaceValuesAndARestartBuildsNothing) {
-    world.open(flatLevel({record("PlayerWP", {{"x", 70}, {"y", -50}}),
-                          record("BotWP", {{"x", 2}}), record("BotWP", {{"x", 1}}),
-                          record("CoinE", {{"x", 400}, {"y", -40}, {"type", 2}}),
-                          record("CoinE", {{"x", 9000}}),
-                          record("FinishZone", {{"x", 5000}, {"width", 50}, {"height", 900}})},
-                         {{"gravityY", 777}, {"timelimit", 40}, {"prizes", "9,5"}}));
+    world.open(flatLevel(
+        {record("PlayerWP", {{"x", 70}, {"y", -50}}), record("BotWP", {{"x", 2}}),
+         record("BotWP", {{"x", 1}}), record("CoinE", {{"x", 400}, {"y", -40}, {"type", 2}}),
+         record("CoinE", {{"x", 9000}}),
+         record("FinishZone", {{"x", 5000}, {"width", 50}, {"height", 900}})},
+        {{"gravityY", 777}, {"timelimit", 40}, {"prizes", "9,5"}}));
     EXPECT_EQ(world.startPoints.player, (Vec2{70, -50}));
     EXPECT_EQ(world.startPoints.bots, (std::vector<Vec2>{{2, 0}, {1, 0}}));
     EXPECT_EQ(std::tuple(RaceValues::startX, RaceValues::finishX, RaceValues::totalCoins,
@@ -105,16 +111,23 @@ TEST_F(LevelBuilding, DegenerateGeometryBuildsWhatItCanOrNothing) {
     for (const auto& outline : outlines) {
         for (const auto kind : {ClassNames::GROUND, ClassNames::PLANK, ClassNames::LANDSCAPE}) {
             for (const double size : {0, 20, -20}) {
-                records.push_back(record(
-                    kind, {{"x", 300}, {"y", -200}, {"vertices", vertices(outline)}, {"physic", true},
-                           {"shape", true}, {"line", true}, {"graphic", true}, {"camera", true},
-                           {"thick", size}, {"shapeH", size}, {"density", size}}));
+                records.push_back(record(kind, {{"x", 300},
+                                                {"y", -200},
+                                                {"vertices", vertices(outline)},
+                                                {"physic", true},
+                                                {"shape", true},
+                                                {"line", true},
+                                                {"graphic", true},
+                                                {"camera", true},
+                                                {"thick", size},
+                                                {"shapeH", size},
+                                                {"density", size}}));
             }
         }
     }
-    for (const char* kind : {"ToggleE", "CameraZoneE", "FinishZone", "BoostZone", "ItemBox", "TntE",
-                             "CactusE", "HayE", "JointE", "dec_start", "wild_rocks", "wild_none",
-                             "wild_none_anim"}) {
+    for (const char* kind :
+         {"ToggleE", "CameraZoneE", "FinishZone", "BoostZone", "ItemBox", "TntE", "CactusE", "HayE",
+          "JointE", "dec_start", "wild_rocks", "wild_none", "wild_none_anim"}) {
         records.push_back(record(kind, {{"x", 200}, {"y", -40}, {"width", 0}, {"height", 0}}));
     }
     std::ranges::reverse(records);
@@ -158,7 +171,8 @@ TEST_F(LevelBuilding, DecorTakesBothScalesOrElseItsSize) {
 
 TEST_F(LevelBuilding, AToggleNeedsAHintOrAnEarlierTargetOfThisRace) {
     const Value target = record("wild_rocks", {{"id", 4}});
-    const Value toggle = record("ToggleE", {{"id", 4}, {"x", 5000}, {"y", -99}, {"width", 9}, {"height", 9}});
+    const Value toggle =
+        record("ToggleE", {{"id", 4}, {"x", 5000}, {"y", -99}, {"width", 9}, {"height", 9}});
     const auto hint = [](int id) { return record("ToggleE", {{"hint", id}, {"id", -1}}); };
 
     world.open(flatLevel({hint(1), target, toggle}));

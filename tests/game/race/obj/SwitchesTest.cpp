@@ -49,7 +49,8 @@ TEST_F(Switches, AnOnOffToggleHoldsItsZoneWhileThePlayerIsInsideEvenAfterARestar
     driveTo(1000);
     world.restart();
     world.step();
-    for (const auto& [x, inside] : {std::pair{700, false}, {900, true}, {1150, true}, {1350, false}}) {
+    for (const auto& [x, inside] :
+         {std::pair{700, false}, {900, true}, {1150, true}, {1350, false}}) {
         driveTo(x);
         EXPECT_EQ(CameraZone::current != nullptr, inside) << x;
     }
@@ -57,11 +58,14 @@ TEST_F(Switches, AnOnOffToggleHoldsItsZoneWhileThePlayerIsInsideEvenAfterARestar
 
 TEST_F(Switches, ABotFiresOnlyAToggleThatIsMeantForBots) {
     for (const bool forBots : {false, true}) {
-        world.open(flatLevel({record("BotWP", {{"x", 3000}, {"y", -50}}),
-                              plank(0, {{"isStatic", true}, {"id", 1}, {"action", 1}}),
-                              record("ToggleE", {{"x", 3300}, {"width", 50}, {"height", 400},
-                                                 {"id", 1}, {"bot", forBots}})}),
-                   RaceWorld::readCar(1), {RaceWorld::readCar(2)});
+        world.open(
+            flatLevel(
+                {record("BotWP", {{"x", 3000}, {"y", -50}}),
+                 plank(0, {{"isStatic", true}, {"id", 1}, {"action", 1}}),
+                 record(
+                     "ToggleE",
+                     {{"x", 3300}, {"width", 50}, {"height", 400}, {"id", 1}, {"bot", forBots}})}),
+            RaceWorld::readCar(1), {RaceWorld::readCar(2)});
         world.run(2);
         EXPECT_EQ(bodyAt({50, Y}) == nullptr, forBots);
     }
@@ -69,7 +73,8 @@ TEST_F(Switches, ABotFiresOnlyAToggleThatIsMeantForBots) {
 
 TEST_F(Switches, ASecretCountsOnceARace) {
     open({record(ClassNames::LANDSCAPE, {{"id", 1}, {"layer", 2}})}, {{"off", true}});
-    const auto& cover = *RaceViewCurrent::layer(RaceViewCurrent::FRONT_DECOR_LAYER).children().at(0);
+    const auto& cover =
+        *RaceViewCurrent::layer(RaceViewCurrent::FRONT_DECOR_LAYER).children().at(0);
     world.car().stats->hidden = true;
     for (int race = 0; race < 2; ++race, world.restart(), world.step()) {
         EXPECT_TRUE(cover.visible());
@@ -103,9 +108,9 @@ TEST_F(Switches, APlankFollowsItsBendsItsStraightVerticesAndItsRotation) {
     open({fixed(0, {{0, 0}, {100, 0}, {100, 100}}), fixed(500, {{0, 0}, {50, 0}, {100, 0}}),
           fixed(1000, {{0, 0}, {100, 0}}, 90)});
     const std::pair<Vec2, bool> probes[] = {
-        {{105, -6}, true}, {{109, -9}, false}, {{108, 95}, true},  {{50, 50}, false},
-        {{549, 9}, true},  {{551, -9}, true},  {{550, 12}, false}, {{1009, 95}, true},
-        {{1050, 0}, false}};
+        {{105, -6}, true},  {{109, -9}, false}, {{108, 95}, true},
+        {{50, 50}, false},  {{549, 9}, true},   {{551, -9}, true},
+        {{550, 12}, false}, {{1009, 95}, true}, {{1050, 0}, false}};
     for (const auto& [point, solid] : probes) {
         EXPECT_EQ(bodyAt(point + Vec2{0, Y}) != nullptr, solid) << point.x << ", " << point.y;
     }

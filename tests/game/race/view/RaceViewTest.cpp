@@ -16,7 +16,8 @@ protected:
 
 TEST_F(RaceView, EveryThemesBackgroundCoversTheScreenWhereverItScrolls) {
     for (int theme = 0; theme < 8; ++theme) {
-        if (!AppFolder::exists(GameConfig::artPath("theme" + std::to_string(theme) + "/layer0.png"))) {
+        if (!AppFolder::exists(
+                GameConfig::artPath("theme" + std::to_string(theme) + "/layer0.png"))) {
             continue;
         }
         world.open(flatLevel({}, {{"theme", theme}}));
