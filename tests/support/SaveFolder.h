@@ -1,28 +1,19 @@
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 
 #include "engine/app/Store.h"
+#include "support/TempFolder.h"
 
 /// A temporary folder that holds the stores for as long as it lives.
-class SaveFolder {
+class SaveFolder : public TempFolder {
 public:
-    SaveFolder() : path(std::filesystem::temp_directory_path() / "quendry-saves-XXXXXX") {
-        if (!mkdtemp(path.data())) throw std::runtime_error("No temporary folder");
-        Store::setFolder(path);
-    }
-    SaveFolder(const SaveFolder&) = delete;
-    ~SaveFolder() {
-        Store::setFolder("");
-        std::filesystem::remove_all(path);
-    }
+    SaveFolder() { Store::setFolder(path()); }
+    ~SaveFolder() { Store::setFolder(""); }
 
-    std::string file(const std::string& name) const { return path + '/' + name; }
+    std::string file(const std::string& name) const { return path() + '/' + name; }
 
     void write(const std::string& name, const std::string& text) const {
         std::ofstream(file(name)) << text;
@@ -39,7 +30,4 @@ public:
     void plant(const std::string& storeName, const std::string& keys) const {
         write(storeName + ".json", "{\"data\":" + keys + '}');
     }
-
-private:
-    std::string path;
 };
