@@ -14,9 +14,9 @@ namespace {
 
 TEST(StartUp, TheScreenDecidesTheStageAndTheQuality) {
     const std::tuple<int, int, double, double, const char*> screens[] = {
-        {800, 480, 800, 80, "sd"},        {1136, 640, 852, 106, "sd"},
-        {1136, 641, 850, 105, "h960"},    {1920, 1080, 853, 106.5, "h960"},
-        {1280, 1024, 600, -20, "h960"},   {2048, 1536, 640, 0, "h960"},
+        {800, 480, 800, 80, "sd"},      {1136, 640, 852, 106, "sd"},
+        {1136, 641, 850, 105, "h960"},  {1920, 1080, 853, 106.5, "h960"},
+        {1280, 1024, 600, -20, "h960"}, {2048, 1536, 640, 0, "h960"},
     };
     for (const auto& [width, height, stageWidth, shift, folder] : screens) {
         GameConfig::fitScreen(width, height);
@@ -80,17 +80,21 @@ TEST(Cover, CallsBackOnceWhenOpaqueAndNotAtAllIfHiddenFirst) {
     game.boot();
     GUIPreloader& cover = GUIPreloader::instance();
     std::string calls;
-    cover.show(true, [&] { calls += "cancelled "; }, 2);
+    cover.show(
+        true, [&] { calls += "cancelled "; }, 2);
     cover.hide();
-    cover.show(true, [&] { calls += cover.alpha() == 1 ? "opaque " : "early ", cover.hide(); }, 3);
-    cover.show(true, [&] { calls += "second "; }, 4);
+    cover.show(
+        true, [&] { calls += cover.alpha() == 1 ? "opaque " : "early ", cover.hide(); }, 3);
+    cover.show(
+        true, [&] { calls += "second "; }, 4);
     game.waitForScreen();
     EXPECT_EQ(calls, "opaque ");
     EXPECT_EQ(cover.dbCardId, 3);
 }
 
 TEST(QuickRaceMaps, FollowTheCarsGroupAndNeverRepeatAtOnce) {
-    for (auto [car, folder] : {std::pair{5, "smart1"}, {6, "smart2"}, {10, "smart2"}, {11, "smart3"}}) {
+    for (auto [car, folder] :
+         {std::pair{5, "smart1"}, {6, "smart2"}, {10, "smart2"}, {11, "smart3"}}) {
         EXPECT_THAT(QuickRaceMaps::drawPath(car), testing::HasSubstr(folder));
     }
     std::set<std::string> seen;

@@ -7,7 +7,8 @@
 
 /// Starts the game in a process of its own on these saves, some days after the simulated first one,
 /// and lets `play` play it. What fails there fails the test. The process ends without a last write.
-inline void launch(const SaveFolder& saves, double daysLater, const std::function<void(Player&)>& play) {
+inline void launch(const SaveFolder& saves, double daysLater,
+                   const std::function<void(Player&)>& play) {
     const int status = inOwnProcess([&] {
         Player player({.saveFolder = saves.path()});
         player.backend.startDate += daysLater * 86400;

@@ -24,8 +24,8 @@ TEST(SafeURLLoader, AnswersLaterThroughOneHandlerAndThenLetsItselfGo) {
     Simulator sim;
     for (auto [path, expected] : {std::pair{"cars/1", "data"}, {"cars/absent", "error"}}) {
         std::string answer;
-        const std::weak_ptr loader =
-            SafeURLLoader::load(path, [&] { answer += "data"; }, [&] { answer += "error"; });
+        const std::weak_ptr loader = SafeURLLoader::load(
+            path, [&] { answer += "data"; }, [&] { answer += "error"; });
         EXPECT_EQ(answer, "");
         sim.frames(2);
         EXPECT_EQ(answer, expected);

@@ -33,7 +33,8 @@ TEST(PrizeWindows, TheSecondDayPaysDiamondsAndOneBoxAndBothOutlastARestart) {
     const auto winnings = [] {
         const Inventory& inventory = Inventory::instance();
         // A box holds one booster or five diamonds.
-        return inventory.diamonds + 5 * std::reduce(inventory.boosters.begin(), inventory.boosters.end());
+        return inventory.diamonds +
+               5 * std::reduce(inventory.boosters.begin(), inventory.boosters.end());
     };
     launch(saves, 0, [](Player& game) {
         game.boot();
