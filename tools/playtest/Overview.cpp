@@ -1,15 +1,18 @@
 #include "playtest/Overview.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/display/Shape.h"
 #include "game/GameConfig.h"
+#include "game/race/RaceValues.h"
 #include "game/race/view/BgView.h"
 #include "game/race/view/RaceViewRendo.h"
 #include "playtest/RaceWorld.h"
 
 namespace {
 
+constexpr ScreenSize PICTURE_SCREEN{1920, 1080};
 constexpr double ROW_LENGTH = 5000;
 constexpr double HEADROOM = 160;
 constexpr double BEYOND_FINISH = 500;
@@ -27,6 +30,9 @@ Line driveThrough(RaceWorld& world) {
             return world.car().finished;
         },
         LONGEST_RACE);
+    std::printf("%s after %.1f s in place %d, with %d of %d coins; longest flight %.1f s\n",
+                world.car().finished ? "Finished" : "Stuck", world.time, world.car().position,
+                RaceValues::currentCoin, RaceValues::totalCoins, world.car().stats->airTimeMax);
     world.restart();
     world.step();
     return trail;
@@ -95,9 +101,16 @@ void saveOverview(Simulator& sim, RaceWorld& world, const std::string& pngPath) 
     discard(marks);
 }
 
-void saveOverview(const std::string& map, const std::string& pngPath) {
-    Simulator sim({.size = {1920, 1080}});
+int runOverview(Simulator::Options options, Arguments& arguments) {
+    const int car = static_cast<int>(arguments.number("car").value_or(1));
+    const std::string map = arguments.next("MAP");
+    const std::string file = arguments.next("FILE");
+    arguments.finish();
+
+    options.size = PICTURE_SCREEN;
+    Simulator sim(options);
     RaceWorld world(sim);
-    world.openMap(map);
-    saveOverview(sim, world, pngPath);
+    world.openMap(map, RaceWorld::readCar(car));
+    saveOverview(sim, world, file);
+    return 0;
 }

@@ -87,8 +87,7 @@ void RaceWorld::loadArt(int theme) {
         if (!assets.getByteArray(name)) continue;
         const Value record = readRecord(name);
         for (const auto& [picture, pivot] : record["pivots"].members()) {
-            GFXStorage::pivots[picture] = {pivot["x"].number().value(),
-                                           pivot["y"].number().value()};
+            GFXStorage::pivots[picture] = pointFromRecord(pivot, name);
         }
     }
     CarsData::readPivots(readRecord("cars"), "cars");

@@ -3,12 +3,14 @@
 
 #include "engine/app/Log.h"
 #include "playtest/Command.h"
+#include "playtest/Overview.h"
 #include "playtest/shots/Shots.h"
 
 namespace {
 
 constexpr Command COMMANDS[] = {
     {"shots", "DIR [--only TOUR]", runShots},
+    {"overview", "MAP FILE [--car N]", runOverview},
 };
 
 ScreenSize parseSize(const std::string& text) {

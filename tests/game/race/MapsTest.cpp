@@ -79,7 +79,8 @@ TEST(Overview, ShowsAWholeMapInRows) {
     const TempFolder folder;
     const char* shots = std::getenv("QUENDRY_SHOTS");
     const std::string path = (shots ? shots : folder.path()) + "/overview.png";
-    saveOverview("1", path);
+    Arguments arguments({"1", path});
+    EXPECT_EQ(runOverview({}, arguments), 0);
     const Bitmap picture = Bitmap::measure(bake::readSource(path), path);
     EXPECT_EQ(picture.width, 1920);
     EXPECT_GT(picture.height, 2000);
