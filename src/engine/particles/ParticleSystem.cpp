@@ -13,7 +13,7 @@ namespace {
 constexpr double LONGEST_STRIDE = 100;
 
 double pick(ParticleOptions::Range range) {
-    return range.value + Random::between(-range.variance, range.variance);
+    return range.value + range.variance * (2 * Random::nextCosmetic() - 1);
 }
 
 ParticleOptions::Tint tintAt(const std::vector<ParticleOptions::Tint>& tints, double share) {

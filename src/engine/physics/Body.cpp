@@ -125,6 +125,11 @@ const Body::MassData& Body::massData() const {
     return total;
 }
 
+double Body::inertiaAbout(Vec2 localPoint) const {
+    const Vec2 arm = localPoint - massData().center;
+    return inertia() + mass() * arm.dot(arm);
+}
+
 void Body::massChanged() {
     cachedMass.reset();
     if (!simulated || !canMove()) return;  // left without mass, the solver cannot move it

@@ -89,6 +89,7 @@ public:
 
     double mass() const { return massData().mass; }
     double inertia() const { return massData().inertia; }  ///< About the centre of mass.
+    double inertiaAbout(Vec2 localPoint) const;
     Vec2 worldCenterOfMass() const { return localToWorld(massData().center); }
 
     Vec2 position() const;

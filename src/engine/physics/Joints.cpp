@@ -15,11 +15,6 @@ double reduced(const Body& a, double ofA, const Body& b, double ofB) {
     return ofA + ofB > 0 ? ofA * ofB / (ofA + ofB) : 0;
 }
 
-double inertiaAbout(const Body& body, Vec2 anchor) {
-    const Vec2 arm = body.localToWorld(anchor) - body.worldCenterOfMass();
-    return body.inertia() + body.mass() * arm.dot(arm);
-}
-
 double stiffness(const Spring& spring, double mass) {
     const double omega = 2 * PI * spring.frequency;
     return mass * omega * omega;
@@ -34,8 +29,17 @@ double damping(const Spring& spring, double mass) {
 PivotJoint::PivotJoint(BodyPtr body1, BodyPtr body2, Vec2 anchor1, Vec2 anchor2)
     : Joint(std::move(body1), std::move(body2)), anchor1(anchor1), anchor2(anchor2) {}
 
+void PivotJoint::limitSwing(double angle) {
+    swing = angle;
+    rebuild();
+}
+
 b2Joint* PivotJoint::build() {
     b2RevoluteJointDef def;
+    def.referenceAngle = carriedRotation(body1()) - carriedRotation(body2());
+    def.enableLimit = swing.has_value();
+    def.upperAngle = swing.value_or(0);
+    def.lowerAngle = -def.upperAngle;
     def.localAnchorA = toMetres(carriedPoint(body1(), anchor1));
     def.localAnchorB = toMetres(carriedPoint(body2(), anchor2));
     return create(def);
@@ -56,8 +60,8 @@ b2Joint* WeldJoint::build() {
     def.referenceAngle = phase + carriedRotation(body1()) - carriedRotation(body2());
     if (spring) {
         // The bodies swing about the anchor, not about their centres.
-        const double inertia = toSquareMetres(reduced(body1(), inertiaAbout(body1(), anchor1),
-                                                      body2(), inertiaAbout(body2(), anchor2)));
+        const double inertia = toSquareMetres(reduced(body1(), body1().inertiaAbout(anchor1),
+                                                      body2(), body2().inertiaAbout(anchor2)));
         def.stiffness = stiffness(*spring, inertia);
         def.damping = damping(*spring, inertia);
     }
@@ -66,20 +70,11 @@ b2Joint* WeldJoint::build() {
 
 DistanceJoint::DistanceJoint(BodyPtr body1, BodyPtr body2, Vec2 anchor1, Vec2 anchor2, double min,
                              double max)
-    : Joint(std::move(body1), std::move(body2)), anchor1(anchor1), anchor2(anchor2) {
-    setRange(min, max);
-}
-
-void DistanceJoint::setAnchor1(Vec2 anchor) {
-    anchor1 = anchor;
-    rebuild();
-}
-
-void DistanceJoint::setRange(double newMin, double newMax) {
-    min = newMin;
-    max = std::max(newMin, newMax);
-    rebuild();
-}
+    : Joint(std::move(body1), std::move(body2)),
+      anchor1(anchor1),
+      anchor2(anchor2),
+      min(min),
+      max(std::max(min, max)) {}
 
 void DistanceJoint::setSpring(std::optional<Spring> value) {
     spring = value;
@@ -117,20 +112,9 @@ LineJoint::LineJoint(BodyPtr body1, BodyPtr body2, Vec2 anchor1, Vec2 anchor2, V
     : Joint(std::move(body1), std::move(body2)),
       anchor1(anchor1),
       anchor2(anchor2),
-      direction(direction.normalized()) {
-    setRange(min, max);
-}
-
-void LineJoint::setAnchor1(Vec2 anchor) {
-    anchor1 = anchor;
-    rebuild();
-}
-
-void LineJoint::setRange(double newMin, double newMax) {
-    min = newMin;
-    max = std::max(newMin, newMax);
-    rebuild();
-}
+      direction(direction.normalized()),
+      min(min),
+      max(std::max(min, max)) {}
 
 b2Joint* LineJoint::build() {
     const Vec2 axis = direction.rotated(carriedRotation(body1()));

@@ -10,10 +10,14 @@ class PivotJoint : public Joint {
 public:
     PivotJoint(BodyPtr body1, BodyPtr body2, Vec2 anchor1, Vec2 anchor2);
 
+    /// Stops the bodies' rotations from differing by more than `angle`.
+    void limitSwing(double angle);
+
 private:
     b2Joint* build() override;
 
     Vec2 anchor1, anchor2;
+    std::optional<double> swing;
 };
 
 /// Pins two bodies together and holds body2's rotation minus body1's at `phase`.
@@ -23,7 +27,6 @@ public:
 
     /// With a spring the angle gives way; without one the joint is hard.
     void setSpring(std::optional<Spring> spring);
-    bool soft() const { return spring.has_value(); }
 
 private:
     b2Joint* build() override;
@@ -37,9 +40,6 @@ private:
 class DistanceJoint : public Joint {
 public:
     DistanceJoint(BodyPtr body1, BodyPtr body2, Vec2 anchor1, Vec2 anchor2, double min, double max);
-
-    void setAnchor1(Vec2 anchor);
-    void setRange(double min, double max);
 
     /// With a spring the ends of the range give way; without one the joint is hard.
     void setSpring(std::optional<Spring> spring);
@@ -59,9 +59,6 @@ class LineJoint : public Joint {
 public:
     LineJoint(BodyPtr body1, BodyPtr body2, Vec2 anchor1, Vec2 anchor2, Vec2 direction, double min,
               double max);
-
-    void setAnchor1(Vec2 anchor);
-    void setRange(double min, double max);
 
 private:
     b2Joint* build() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/Compound.h"
+#include "engine/physics/Seams.h"
 #include "engine/physics/Solver.h"
 #include "engine/physics/Touches.h"
 
@@ -68,8 +69,10 @@ Space::~Space() {
 
 void Space::createSolver() {
     static ShapeFilter filter;
+    static Seams seams;
     solver = std::make_unique<b2World>(toMetres(acceleration));
     solver->SetContactFilter(&filter);
+    solver->SetContactListener(&seams);
     const b2BodyDef def;
     scenery = solver->CreateBody(&def);
 }

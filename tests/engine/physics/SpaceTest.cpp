@@ -168,6 +168,29 @@ TEST_F(SpaceTest, ARestingBodyKnowsItsContactAndFallsWhenThatGoes) {
     EXPECT_GT(ball->position().y, 400);
 }
 
+TEST_F(SpaceTest, NothingCatchesOnTheSeamsOfTheScenery) {
+    constexpr Material ICE{.dynamicFriction = 0};
+    for (int i = 0; i < 200; ++i) box(BodyType::Static, {40000 + i * 37.0, 50}, {37, 100}, {ICE});
+    for (double speed : {30, 400, 1500}) {
+        for (int corners : {0, 4, 6}) {
+            const BodyPtr body = Body::create(BodyType::Dynamic, {40000, -30});
+            if (corners == 0) body->addCircle(20, {});
+            if (corners == 4) body->addBox(80, 30, {});
+            if (corners == 6) body->addPolygon(Polygon::regular(50, 20, 6), {});
+            body->setSpace(&space);
+            run(0.4);
+            body->setVelocity({speed, 0});
+            double roughest = 0;
+            for (int i = 0; i < 240; ++i) {
+                space.step(STEP);
+                roughest = std::max(roughest, (body->velocity() - Vec2{speed, 0}).length());
+            }
+            EXPECT_LT(roughest, 1 + speed / 100) << corners << " corners at " << speed;
+            body->setSpace(nullptr);
+        }
+    }
+}
+
 TEST_F(SpaceTest, RaysSkipSensorsAndWhatTheyCannotCollideWithWhileQueriesFindAll) {
     const BodyPtr ground = floor(), sensor = zone({0, -40});
     const BodyPtr ghost = box(BodyType::Dynamic, {0, -60}, {20, 20}, {.filter = {2, 2}});

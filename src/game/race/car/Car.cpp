@@ -63,6 +63,7 @@ void Car::resetState() {
     shield = tilt = levelling = gearHand = 0;
     gear = -1;
     accel = brake = finished = false;
+    _drive = true;
     for (const auto& part : {chassis(), backWheel.body, frontWheel.body}) {
         userData(*part).handler = this;
     }

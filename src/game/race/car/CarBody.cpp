@@ -1,6 +1,7 @@
 #include "game/race/car/CarBody.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/display/Image.h"
 #include "engine/physics/Compound.h"
@@ -149,11 +150,29 @@ void CarBody::reset() {
     if (!target) return;
 
     const double turn = turnTowards(*target, body->rotation());
-    reseting = std::abs(turn) > UPRIGHT_TOLERANCE;
-
+    if (std::abs(turn) <= UPRIGHT_TOLERANCE) {
+        stopTurning();
+        reseting = false;
+        return;
+    }
     // At full speed one step is wider than the tolerance, and would swing past it time and again.
     const double speed = std::min(2 * maxFlipVel, std::abs(turn) / lastStep);
-    body->setAngularVelocity(reseting ? std::copysign(speed, turn) : 0);
+    body->setAngularVelocity(std::copysign(speed, turn));
+}
+
+// The wheels swing round with the chassis, and would drag it on to its nose or its tail.
+void CarBody::stopTurning() {
+    const std::array heavy{body.get(), back.wheel->body.get(), front.wheel->body.get()};
+    Vec2 momentum;
+    double mass = 0;
+    for (const Body* part : heavy) {
+        momentum += part->velocity() * part->mass();
+        mass += part->mass();
+    }
+    if (mass > 0) {
+        for (Body* part : heavy) part->setVelocity(momentum / mass);
+    }
+    body->setAngularVelocity(0);
 }
 
 void CarBody::restart() {

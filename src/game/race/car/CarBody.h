@@ -71,6 +71,7 @@ private:
     void buildMass(const CarParams& params);
     void buildSkin(int id);
     void detach(Suspension& side);
+    void stopTurning();
     void removeShapes(std::vector<physics::Shape*>& shapes);
 
     bool isPlayer = false;

@@ -10,8 +10,9 @@
 using namespace physics;
 
 namespace {
-constexpr Spring NECK{.frequency = 2, .damping = 1};
-}
+constexpr double BOB_FREQUENCY = 2;
+constexpr double WIDEST_SWING = 0.5;  // radians; further, and a head would dip into the bonnet
+}  // namespace
 
 void DanglingParts::build(const CarGeometry& geometry, const BodyPtr& chassis, Compound& compound) {
     remove(compound);
@@ -27,7 +28,8 @@ void DanglingParts::build(const CarGeometry& geometry, const BodyPtr& chassis, C
         const Vec2 onPart = geometry.joints[i] - offset;
         parts.push_back({body, std::make_shared<PivotJoint>(holder, body, onHolder, onPart),
                          std::make_shared<WeldJoint>(holder, body, onHolder, onPart), offset,
-                         box.r});
+                         geometry.joints[i], box.r});
+        parts.back().pivot->limitSwing(WIDEST_SWING);
         compound.add(body);
         compound.add(parts.back().pivot);
         compound.add(parts.back().weld);
@@ -58,5 +60,17 @@ void DanglingParts::update(double time) {
     if (weldsDelay <= 0) return;
     weldsDelay -= time;
     if (weldsDelay > 0) return;
-    for (const Part& part : parts) part.weld->setSpring(NECK);
+    for (std::size_t i = 0; i < parts.size(); ++i) parts[i].weld->setSpring(springOf(i));
+}
+
+// A weld knows only of its own part. It is made stiffer by the load of those further up the chain,
+// or a head would topple under its hat.
+Spring DanglingParts::springOf(std::size_t index) const {
+    const Part& own = parts[index];
+    const auto inertiaOf = [&](const Part& part) {
+        return part.body->inertiaAbout(own.hinge - part.offset);
+    };
+    double loaded = 0;
+    for (std::size_t i = index; i < parts.size(); ++i) loaded += inertiaOf(parts[i]);
+    return {.frequency = BOB_FREQUENCY * std::sqrt(loaded / inertiaOf(own))};
 }

@@ -11,6 +11,7 @@ namespace physics {
 class Compound;
 class PivotJoint;
 class WeldJoint;
+struct Spring;
 }  // namespace physics
 
 /// The chain of parts that bobs on a chassis, such as the driver's head and what sits on it.
@@ -21,6 +22,7 @@ public:
         std::shared_ptr<physics::PivotJoint> pivot;
         std::shared_ptr<physics::WeldJoint> weld;
         Vec2 offset;  ///< From the chassis at the start of a race.
+        Vec2 hinge;   ///< Likewise.
         double rotation;
     };
 
@@ -36,6 +38,8 @@ public:
 
 private:
     static constexpr double STIFF_TIME = 0.5;
+
+    physics::Spring springOf(std::size_t index) const;
 
     std::vector<Part> parts;
     double weldsDelay = 0;
