@@ -18,6 +18,7 @@ private:
 
 /// Each of these tours a part of the game.
 void shootStartUp(Shots& game);
+void shootMenu(Shots& game);
 
 /// `playtest shots DIR [--only TOUR]`
 int runShots(Simulator::Options options, Arguments& arguments);
