@@ -2,7 +2,26 @@
 
 #include "engine/assets/AssetManager.h"
 #include "game/GameConfig.h"
+#include "game/assets/SfxAssetsParser.h"
 #include "game/gui/Widgets.h"
+#include "game/sounds/MenuSounds.h"
+
+void GUIAssets::loadGarage(Callback<> onLoaded) {
+    if (!assetManager) {
+        assetManager = std::make_shared<AssetManager>(GameConfig::scaleFactor);
+        for (const char* name : {"garage_bg.png", "garage_gui.png", "garage_gui.xml",
+                                 "skeleton.xml", "texture.png", "texture.xml"}) {
+            assetManager->enqueue(GameConfig::artPath("garage_gui/") + name);
+        }
+        assetManager->enqueue(GameConfig::artPath("gui"));
+        assetManager->enqueue("data/cars.xml");
+        assetManager->enqueue("data/missions_text.xml");
+        if (!MenuSounds::instance().inited) SfxAssetsParser::enqueueMenuSfx(*assetManager);
+    } else if (!assetManager->isLoading()) {
+        return onLoaded();
+    }
+    assetManager->load(std::move(onLoaded));
+}
 
 void GUIAssets::loadDailyRoulette(Callback<> onLoaded) {
     if (!assetDailyRoulette) {

@@ -19,7 +19,9 @@ public:
     /// The daily prize's and the free boxes'; null until one of them needs it.
     static inline std::shared_ptr<AssetManager> assetDailyRoulette;
 
-    /// Calls back when the group is there, which may be at once.
+    /// These call back when their group is there, which may be at once. The garage's comes without
+    /// the cars and the levels' pictures, and with the menu sounds unless their bank has them.
+    static void loadGarage(Callback<> onLoaded);
     static void loadDailyRoulette(Callback<> onLoaded);
     static void clearDailyRoulette() { assetDailyRoulette = nullptr; }
 

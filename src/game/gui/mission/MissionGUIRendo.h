@@ -12,7 +12,8 @@ public:
     static constexpr double WIDTH = 200;
     static constexpr double HEIGHT = 48;
 
-    MissionGUIRendo(const AssetManager& assets, const MissionVO& mission, int theme);
+    MissionGUIRendo(const AssetManager& assets, const MissionVO& mission, int theme,
+                    double width = WIDTH);
 
     /// Shows the check of a won mission with a pop.
     void animate();

@@ -1,0 +1,84 @@
+#include "game/states/LevelMapState.h"
+
+#include "game/GameData.h"
+#include "game/data/Missions.h"
+#include "game/gui/GUIAssets.h"
+#include "game/gui/GUIPreloader.h"
+#include "game/gui/levelmap/LevelMapGUIRendo.h"
+#include "game/sounds/MenuSounds.h"
+
+namespace {
+
+constexpr double TOP_BAR_DELAY = 0.1;
+
+void handOverMissions() {
+    const auto missions = std::move(Missions::current);
+    if (GameData::currentMapId == GameConfig::QUICK_RACE) {
+        missions->generatePlacePrizes(GameData::carNumber());
+        GameData::currentMissions = missions->quickMissions;
+    } else {
+        GameData::currentMissions = missions->items.at(GameData::mapNumber());
+    }
+}
+
+}  // namespace
+
+LevelMapState::LevelMapState(Sprite& theContainer) : container(theContainer) {}
+
+void LevelMapState::start() {
+    GUIAssets::loadGarage({this, &LevelMapState::assetsReady});
+}
+
+void LevelMapState::assetsReady() {
+    GUIPreloader::instance().hide();
+    MenuSounds::instance().init(*GUIAssets::assetManager);
+    showGUI();
+}
+
+void LevelMapState::showGUI() {
+    AssetManager& assets = *GUIAssets::assetManager;
+    // GARAGE: add the room
+    gui = std::make_shared<LevelMapGUIRendo>(assets);
+    gui->setParent(container);
+    gui->setSelectCallback({this, &LevelMapState::processSelect});
+    gui->setRaceCallback({this, &LevelMapState::processRace});
+    // GARAGE: add the top bar, updateMoney
+    topBarDelay.start(TOP_BAR_DELAY, {this, &LevelMapState::setupCommonGUI});
+}
+
+void LevelMapState::setupCommonGUI() {
+    // GARAGE: the top bar's raceSignal to processRace, its backSignal to processBack
+}
+
+void LevelMapState::processSelect(const std::string& id) {
+    GameData::currentMapId =
+        std::to_string(std::min({std::stoi(id), GameData::maxLevelId, GameConfig::LEVELS_COUNT}));
+}
+
+void LevelMapState::processRace() {
+    if (GameData::currentMapId != GameConfig::QUICK_RACE && !gui->isCurrentMap()) return;
+    isBack = false;
+    raceSignal.notify();
+}
+
+void LevelMapState::processBack() {
+    isBack = true;
+    backSignal.notify();
+}
+
+void LevelMapState::stop() {
+    cancelCallbacks();
+    topBarDelay.stop();
+    if (!gui) return;
+    discard(gui);
+    if (isBack) return;
+
+    // GARAGE: dispose the room and the top bar
+    GUIAssets::assetManager = nullptr;
+    handOverMissions();
+}
+
+void LevelMapState::release() {
+    backSignal.removeAll();
+    raceSignal.removeAll();
+}
