@@ -44,11 +44,13 @@ std::vector<Output> bakeMap(const path& content, const path& file, const std::st
     return outputs;
 }
 
-/// The race gives a smart bot its top speed, which the gears of a gearbox would override.
+/// The race gives a smart bot its top speed, which the gears of a gearbox would override. It also
+/// gives it bigger and heavier wheels, with which its own torque would lose on every climb.
 std::vector<Output> bakeSmartBots(const std::vector<path>& cars) {
+    const BotEntry stronger{.strength = 1.45};
     std::vector<Output> outputs;
     for (const path& file : cars) {
-        Value bot = readCar(file);
+        Value bot = bakeBot(readCar(file), stronger);
         bot.remove("transSpeeds");
         bot.remove("transTorques");
         outputs.push_back(jsonFile("bots/smart/" + file.stem().string(), bot));
