@@ -48,7 +48,7 @@ public:
                     {"shape", true},
                     {"line", true},
                     {"customMaterial", true},
-{"dyFriction", friction}});
+                    {"dyFriction", friction}});
         world.open(levelOf({Value::array({ground, record("PlayerWP", {{"x", 0}, {"y", -200}})})}),
                    params);
         const double ride = params.damperBackLen + params.wheelBackR;
