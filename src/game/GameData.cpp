@@ -27,3 +27,11 @@ int GameData::carNumber() {
 int GameData::mapNumber() {
     return wholeNumber(currentMapId);
 }
+
+bool GameData::isQuickRace() {
+    return currentMapId == GameConfig::QUICK_RACE;
+}
+
+bool GameData::isBonusLevel() {
+    return GameConfig::isBonus(mapNumber());
+}

@@ -20,6 +20,11 @@ public:
     static int carNumber();
     static int mapNumber();
 
+    /// The kind of the current map. Only an ordinary level has missions and a saved record.
+    static bool isQuickRace();
+    static bool isBonusLevel();
+    static bool isOrdinaryLevel() { return !isQuickRace() && !isBonusLevel(); }
+
     static inline std::unique_ptr<SaveLocalUtil> saves;
     /// The highest unlocked level; one beyond the last once that is won.
     static inline int maxLevelId = 1;

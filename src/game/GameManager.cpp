@@ -100,10 +100,12 @@ void GameManager::startRace() {
 }
 
 void GameManager::loadCarAndLevel() {
+    loadCarAndLevel(GameData::isQuickRace() ? QuickRaceMaps::drawPath(GameData::carNumber())
+                                            : "maps/" + GameData::currentMapId + ".vkx");
+}
+
+void GameManager::loadCarAndLevel(const std::string& levelPath) {
     const int car = GameData::carNumber();
-    const std::string levelPath = GameData::currentMapId == GameConfig::QUICK_RACE
-                                      ? QuickRaceMaps::drawPath(car)
-                                      : "maps/" + GameData::currentMapId + ".vkx";
     Log::debug("GameManager::loadCarAndLevel>>", levelPath, car);
     GameData::currentLevelData =
         std::make_shared<LevelData>(LevelData::parse(AppFolder::readText(levelPath), levelPath));

@@ -31,6 +31,7 @@ public:
 
     /// Reads the files of the map and the car that GameData names, and enters the pre-race.
     void loadCarAndLevel();
+    void loadCarAndLevel(const std::string& levelPath);
 
     /// Dormant: what a resume from the free-prize reminder would do.
     void onResumeFromNotification(const std::string& title);

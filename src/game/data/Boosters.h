@@ -15,6 +15,8 @@ struct Boosters {
     static inline std::array<double, COUNT> VALUES{5, 2, 240};
     static constexpr std::array<const char*, COUNT> LABELS{"Initial 5 sec. nitro",
                                                            "Coin x2 multiplier", "Coin magnet"};
+    static constexpr std::array<const char*, COUNT> ICONS{"boost_booster", "coinx2_booster",
+                                                          "magnet_booster"};
 
     /// The boosters used for the coming race.
     static inline std::array<bool, COUNT> current{};

@@ -15,6 +15,9 @@ public:
         return TEXT.substr(0, TEXT.size() - 3 + dots);
     }
 
+    /// Half seconds into the cycle.
+    double phase() const { return timer; }
+
     static constexpr std::string_view TEXT = "Loading...";
 
 private:

@@ -1,17 +1,83 @@
 #pragma once
 
-#include "game/gui/GUIPreloader.h"
+#include <memory>
+#include <optional>
+
+#include "engine/display/Tween.h"
+#include "game/race/RaceSettings.h"
+#include "game/race/ZoneTracker.h"
 #include "game/states/IState.h"
+#include "game/states/race/EngineSound.h"
+#include "game/states/race/RaceResults.h"
 #include "signals/Signal.h"
 
-/// SCAFFOLD: to be replaced by the real screen.
+class CoinObject;
+class InGameGUI;
+class PlayerCar;
+class Sprite;
+
+/// Runs the race that the pre-race has built: one fixed step a frame, from the countdown to the
+/// results. A restart keeps the world and the HUD; a close tears them down.
 class RaceState : public IState, public Trackable {
 public:
-    explicit RaceState(Sprite&) {}
+    explicit RaceState(Sprite& container) : container(container) {}
 
-    void start() override { GUIPreloader::instance().hide(); }
-    void stop() override {}
+    void start() override;
+    void stop() override;
     void release() override {}
 
+    bool paused() const { return _paused; }
+    void setPaused(bool value);
+
+    /// Seconds from the end of the countdown, until the finish.
+    double time() const { return raceTime; }
+
+    /// With true to run the same race again, with false to leave it.
     Signal<bool> closeSignal;
+
+private:
+    static constexpr int NO_HINT = -1;
+
+    void connectWorld();
+    void prepareMissions();
+    void setUpHud();
+    void tearDown();
+
+    void onFrame(double seconds);
+    void advance(double step);
+    void countDown(double step);
+    void runClock(double step);
+    void applyBoosters();
+
+    void onCoinCollected(CoinObject& coin);
+    void onItemHit(int itemId);
+    void onUseItem();
+    void onHint(int hint);
+    void showHint(int hint);
+    void onHintOff();
+    void onPause(bool stop, bool show);
+    void onFinish();
+    void onRestart();
+    void onClose();
+    void onKeyDown(int key);
+
+    Sprite& container;
+    RaceSettings raceSettings;
+    PlayerCar* car = nullptr;
+    std::shared_ptr<InGameGUI> inGameGUI;
+    std::optional<EngineSound> engine;
+    ZoneTracker zones;
+    RaceResults results;
+    Tween resultsDelay;
+    Tween closeDelay;
+
+    double raceTime = 0;
+    double timeLimit = 0;
+    double themeSfxTime = 0;
+    Vec2 cameraTarget;
+    int waitHint = NO_HINT;  // held until the countdown ends
+    bool skipHint = false;
+    bool finished = false;
+    bool closing = false;
+    bool _paused = false;
 };
