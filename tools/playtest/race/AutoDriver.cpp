@@ -67,7 +67,8 @@ Buttons AutoDriver::drive(const DrivingNotes::Advice& advice) {
     }
     if (const auto escape = getUnstuck()) return *escape;
     const int tilt = airTime > 0 ? tiltInTheAir(!advice.noFlip) : tiltOnTheGround();
-    const bool level = std::abs(steering.nearest(steering.slopeBelow().value_or(0)) - car.rotation) < WHEELIE;
+    const bool level =
+        std::abs(steering.nearest(steering.slopeBelow().value_or(0)) - car.rotation) < WHEELIE;
     return {.tilt = tilt,
             .boost = airTime < HOP && level && plannedFlips == 0,
             .jump = settings().brake && trapAhead()};
@@ -96,7 +97,8 @@ int AutoDriver::tiltInTheAir(bool mayFlip) {
 
 int AutoDriver::tiltOnTheGround() const {
     const auto slope = steering.slopeBelow();
-    if (!slope || (car.backWheel.body->findContact() && car.frontWheel.body->findContact())) return 0;
+    if (!slope || (car.backWheel.body->findContact() && car.frontWheel.body->findContact()))
+        return 0;
     const double target = steering.nearest(*slope);
     return std::abs(target - car.rotation) > WHEELIE ? steering.tiltTowards(target) : 0;
 }

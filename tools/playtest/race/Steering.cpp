@@ -48,7 +48,8 @@ std::optional<Steering::Landing> Steering::predictLanding() const {
     for (int step = 0; step < ARC_STEPS; ++step) {
         const Vec2 way = (velocity + gravity * (ARC_STEP / 2)) * ARC_STEP;
         if (const auto hit = way.length() > 0 ? groundAlong(at, way) : std::nullopt) {
-            const double centreArrives = (step + (hit->point - at).length() / way.length()) * ARC_STEP;
+            const double centreArrives =
+                (step + (hit->point - at).length() / way.length()) * ARC_STEP;
             const double closing = std::max(200.0, -velocity.dot(hit->normal));
             return Landing{std::max(0.0, centreArrives - RIDE_HEIGHT / closing), slopeOf(*hit)};
         }

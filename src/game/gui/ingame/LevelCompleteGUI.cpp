@@ -121,7 +121,8 @@ void LevelCompleteGUI::addButtons() {
             clock.purge();  // or a row would start the coin sound behind the loading screen
             signal.dispatch(WindowAction::RESTART);
         };
-        restartButton = Widgets::button(*this, HudArt::assets(), "restart_btn", {}, {this, restart});
+        restartButton =
+            Widgets::button(*this, HudArt::assets(), "restart_btn", {}, {this, restart});
         restartButton->setPosition(HudArt::position("restart_btn") + restartButton->pivot());
     }
     HudArt::button(*this, "next_btn", HudArt::position("next_btn"),
