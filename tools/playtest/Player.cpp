@@ -28,7 +28,7 @@ GameManager& Player::manager() {
     return *root->gameManager;
 }
 
-int inOwnProcess(const std::function<int()>& run) {
+pid_t startProcess(const std::function<int()>& run) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("Cannot start a process");
@@ -43,7 +43,11 @@ int inOwnProcess(const std::function<int()>& run) {
         std::fflush(nullptr);
         _exit(status);
     }
+    return child;
+}
+
+int inOwnProcess(const std::function<int()>& run) {
     int status = 0;
-    waitpid(child, &status, 0);
+    waitpid(startProcess(run), &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include "game/Main.h"
 #include "playtest/Simulator.h"
 
@@ -30,3 +32,6 @@ private:
 /// Runs a function in a child process, which must have no game running yet, and gives its result
 /// as the exit status: 1 if it threw, and 128 plus the signal if one ended it.
 int inOwnProcess(const std::function<int()>& run);
+
+/// Starts such a child and leaves the waiting to the caller.
+pid_t startProcess(const std::function<int()>& run);

@@ -4,15 +4,18 @@
 #include "engine/app/Log.h"
 #include "playtest/Command.h"
 #include "playtest/Overview.h"
+#include "playtest/levels/LevelsCommand.h"
 #include "playtest/race/RaceCommand.h"
 #include "playtest/shots/Shots.h"
 
 namespace {
 
 constexpr Command COMMANDS[] = {
-    {"race", "LEVEL [--car N] [--upgrades none|max] [--driver auto|idle] [--shots DIR]", runRace},
+    {"race", "LEVEL [--car N] [--upgrades none|half|max] [--driver auto|idle] [--shots DIR]",
+     runRace},
     {"shots", "DIR [--only TOUR]", runShots},
     {"overview", "MAP FILE [--car N]", runOverview},
+    {"levels", "[MAP...] [--sample] [--jobs N]", runLevels},
 };
 
 ScreenSize parseSize(const std::string& text) {

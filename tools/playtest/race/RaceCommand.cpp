@@ -1,5 +1,6 @@
 #include "playtest/race/RaceCommand.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -14,14 +15,12 @@ namespace {
 
 constexpr double SHOT_INTERVAL = 2;
 
-/// Whether an option with two values has the one that is not its default.
-bool picks(Arguments& arguments, const std::string& name, const std::string& usual,
-           const std::string& other) {
-    const std::string value = arguments.option(name).value_or(usual);
-    if (value != usual && value != other) {
-        throw std::invalid_argument("--" + name + " is " + usual + " or " + other);
-    }
-    return value == other;
+/// Which of its values an option has; the first is its default.
+int choice(Arguments& arguments, const std::string& name, const std::vector<std::string>& values) {
+    const std::string value = arguments.option(name).value_or(values.front());
+    const auto found = std::ranges::find(values, value);
+    if (found == values.end()) throw std::invalid_argument("--" + name + " cannot be " + value);
+    return static_cast<int>(found - values.begin());
 }
 
 }  // namespace
@@ -31,8 +30,8 @@ int runRace(Simulator::Options options, Arguments& arguments) {
     const auto car = CarsData::carId(arguments.number("car").value_or(1));
     if (!car) throw std::invalid_argument("There is no such car");
     plan.car = *car;
-    plan.maxUpgrades = picks(arguments, "upgrades", "none", "max");
-    if (picks(arguments, "driver", "auto", "idle")) plan.driver = RacePlan::Driver::Idle;
+    plan.upgrades = choice(arguments, "upgrades", {"none", "half", "max"}) / 2.0;
+    if (choice(arguments, "driver", {"auto", "idle"}) == 1) plan.driver = RacePlan::Driver::Idle;
     const auto folder = arguments.option("shots");
     plan.map = arguments.next("LEVEL");
     arguments.finish();

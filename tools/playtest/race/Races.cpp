@@ -27,8 +27,9 @@ void giveCar(const RacePlan& plan) {
         Xml::parse(AppFolder::readText(CarCatalogue::FILE_NAME), CarCatalogue::FILE_NAME));
     CarInventory& record = Inventory::instance().cars[plan.car];
     record = {.id = plan.car, .owned = true, .upgrades = {}};
-    for (int id = 0; plan.maxUpgrades && id < CarUpgrades::COUNT; ++id) {
-        record.upgrades.level(id) = catalogue.at(plan.car).upgrades[id].count;
+    for (int id = 0; id < CarUpgrades::COUNT; ++id) {
+        const int count = catalogue.at(plan.car).upgrades[id].count;
+        record.upgrades.level(id) = static_cast<int>(plan.upgrades * count);
     }
     GameData::currentCarId = std::to_string(plan.car);
 }

@@ -12,7 +12,7 @@ struct RacePlan {
 
     std::string map;  ///< A level's id, or a quick-race map such as "smart2/5".
     int car = 1;
-    bool maxUpgrades = false;
+    double upgrades = 0;  ///< The share of each upgrade's levels that the car has, rounded down.
     Driver driver = Driver::Auto;
 };
 
