@@ -4,6 +4,7 @@
 #include "game/GameData.h"
 #include "game/data/Missions.h"
 #include "game/data/car/CarParams.h"
+#include "game/race/RaceValues.h"
 #include "game/race/car/RaceCars.h"
 #include "game/race/creator/LevelData.h"
 #include "game/race/item/ItemsData.h"
@@ -28,7 +29,8 @@ constexpr double STUCK_AFTER = 3;
 constexpr double BACKING_TIME = 1.2;
 constexpr double RUN_UP_TIME = 3;
 
-constexpr double CRUISE = 520;
+constexpr double SLOWEST_CRUISE = 400;
+constexpr double DETOURS = 1.25;
 constexpr double FLIGHT_RESPONSE = 2.5;  // of the speed error, made up each second
 constexpr double AIMED = 0.5;            // radians
 
@@ -140,7 +142,11 @@ std::optional<Buttons> AutoDriver::getUnstuck() {
 Buttons AutoDriver::fly() {
     const Vec2 at = car.chassis()->position();
     const Vec2 way = nextCoin().value_or(at + Vec2{1, 0}) - at;
-    const Vec2 push = (way.normalized() * CRUISE - car.chassis()->velocity()) * FLIGHT_RESPONSE -
+    // Fast enough to see the whole level in the time that it gives.
+    const double limit = settings().timelimit;
+    const double needed = limit > 0 ? (RaceValues::finishX - RaceValues::startX) / limit : 0;
+    const double cruise = std::max(SLOWEST_CRUISE, DETOURS * needed);
+    const Vec2 push = (way.normalized() * cruise - car.chassis()->velocity()) * FLIGHT_RESPONSE -
                       RacePhysics::currentSpace().gravity();
     const double thrust =
         GameData::currentCarParams->boostForce * settings().boostMult / steering.mass();

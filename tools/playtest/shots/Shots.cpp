@@ -5,6 +5,7 @@ namespace {
 constexpr std::pair<const char*, void (*)(Shots&)> TOURS[] = {
     {"start", shootStartUp},
     {"menu", shootMenu},
+    {"race", shootRace},
 };
 
 }  // namespace

@@ -19,6 +19,7 @@ private:
 /// Each of these tours a part of the game.
 void shootStartUp(Shots& game);
 void shootMenu(Shots& game);
+void shootRace(Shots& game);
 
 /// `playtest shots DIR [--only TOUR]`
 int runShots(Simulator::Options options, Arguments& arguments);

@@ -9,6 +9,7 @@
 
 namespace {
 
+constexpr double SCENE_SCALE = 0.85;  // so that the tallest driver stays below the tips
 constexpr double ITEM_SCALE = 0.45;
 constexpr double BOOSTER_SCALE = 0.7;
 constexpr double FIRST_ROW_Y = 51;
@@ -33,9 +34,13 @@ void addTip(Sprite& tips, int row, std::initializer_list<const char*> pictures, 
 
 LevelLoaderRendo::LevelLoaderRendo() {
     add<Quad>(GameConfig::GAME_W, GameConfig::GAME_H, 0x000000);
+    scene = add<Sprite>();
+    scene->setPivot(GameConfig::GAME_W / 2, GameConfig::GAME_H);
+    scene->setPosition(scene->pivot());
+    scene->setScale(SCENE_SCALE);
     line = Widgets::label(*this, {0, 0, GameConfig::GAME_W, 48}, "", 32);
     DisplayFactory::pivotToCenter(*line);
-    line->setPosition(GameConfig::GAME_W / 2, GameConfig::GAME_H - 48);
+    line->setPosition(GameConfig::GAME_W / 2, GameConfig::GAME_H - 42);
     tips = add<Sprite>();
     tips->setX(GameConfig::GAME_W / 2);
     tips->setTouchable(false);
@@ -46,7 +51,7 @@ void LevelLoaderRendo::show() {
     pulse.reset();
     line->setScale(1);
     line->setText("Level Loading...");
-    addChildAt(GUIPreloader::instance().animationsSprite, 1);
+    scene->addChild(GUIPreloader::instance().animationsSprite);
     Stage::instance().enterFrameSignal.add({this, &LevelLoaderRendo::onFrame});
 }
 

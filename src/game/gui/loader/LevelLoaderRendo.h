@@ -29,6 +29,7 @@ public:
 private:
     void onFrame(double seconds);
 
+    std::shared_ptr<Sprite> scene;
     std::shared_ptr<TextField> line;
     std::shared_ptr<Sprite> tips;
     LoadingDots dots;
