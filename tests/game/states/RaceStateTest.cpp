@@ -90,6 +90,7 @@ TEST_F(RaceTest, ARestartJustAfterTheFinishOpensNoResultsOverTheNewRace) {
 TEST_F(RaceTest, ACloseWaitsForItsAdvertIgnoresTheRestartKeyAndTearsTheRaceDown) {
     auto& adverts = game.backend.services().interstitials;
     ExtentionManager::initExtentions();
+    AdManager::instance().loadInterstitials();
     game.wait(AdManager::INTERSTITIAL_INTERVAL + 1);
     adverts.delay = 3;
     open();

@@ -162,13 +162,14 @@ Buttons AutoDriver::fly() {
 
 std::optional<Vec2> AutoDriver::nextCoin() const {
     constexpr double CLIMB_COST = 1.5;
+    constexpr double LOOK_AHEAD = 0;  // a nearer coin is too late to turn for
     std::optional<Vec2> best;
     double bestCost = 0;
     for (const auto& body : RacePhysics::currentSpace().bodies()) {
         if (!body->hasTag(CbTypes::COIN)) continue;
         const Vec2 way = body->position() - car.chassis()->position();
         const double cost = way.x + CLIMB_COST * std::abs(way.y);
-        if (way.x > 0 && (!best || cost < bestCost)) best = body->position(), bestCost = cost;
+        if (way.x > LOOK_AHEAD && (!best || cost < bestCost)) best = body->position(), bestCost = cost;
     }
     return best;
 }

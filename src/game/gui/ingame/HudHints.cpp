@@ -14,6 +14,7 @@ HudHints::HudHints(Sprite& layer, HudControls& controls) : layer(layer), control
 void HudHints::show(int id, const std::shared_ptr<ingame::BoosterBuyGUIRendo>& boosters) {
     hide();
     hint = layer.add<HintGUI>(id);
+    hint->touchSignal.removeAll();  // the upgrade hint would close without resuming the race
     hint->onTouchBegan({this, &HudHints::onLayerTouched});
     switch (id) {
         case HintGUI::ITEM:

@@ -23,6 +23,7 @@ protected:
 };
 
 TEST_F(HudTest, EachButtonFollowsItsOwnFingerWhereverThatIsLifted) {
+    GameData::maxLevelId = 9;
     open();
     const std::pair<const char*, bool*> pads[] = {{"back_tilt_btn", &PlayerController::back_tilt},
                                                   {"front_tilt_btn", &PlayerController::front_tilt},

@@ -66,7 +66,7 @@ TEST_F(LevelCompleteTest, OnlyAGoodPlaceOnALaterLevelIsAskedForARating) {
         game.wait(1.1);
         EXPECT_EQ(game.find("rate_btn") != nullptr, asked) << map << ' ' << place;
     }
-    WebAddresses::appStoreHost = "store.test";
+    WebAddresses::appStoreHost = WebAddresses::shareHost = WebAddresses::pictureHost = "store.test";
     WebAddresses::makerPage = "https://maker.test/page";
     game.tap("rate_btn");
     game.tap("g_btn");
