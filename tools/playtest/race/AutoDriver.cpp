@@ -162,7 +162,7 @@ Buttons AutoDriver::fly() {
 
 std::optional<Vec2> AutoDriver::nextCoin() const {
     constexpr double CLIMB_COST = 1.5;
-    constexpr double LOOK_AHEAD = 0;  // a nearer coin is too late to turn for
+    constexpr double LOOK_AHEAD = 300;  // a nearer coin is too late to turn for
     std::optional<Vec2> best;
     double bestCost = 0;
     for (const auto& body : RacePhysics::currentSpace().bodies()) {
