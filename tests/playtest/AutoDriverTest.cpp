@@ -1,8 +1,8 @@
 #include "engine/app/AppFolder.h"
 #include "engine/formats/ContentError.h"
 #include "playtest/race/DrivingNotes.h"
-#include "support/SaveFolder.h"
 #include "support/RaceTest.h"
+#include "support/SaveFolder.h"
 
 using AutoDriverTest = RaceTest;
 

@@ -169,7 +169,8 @@ std::optional<Vec2> AutoDriver::nextCoin() const {
         if (!body->hasTag(CbTypes::COIN)) continue;
         const Vec2 way = body->position() - car.chassis()->position();
         const double cost = way.x + CLIMB_COST * std::abs(way.y);
-        if (way.x > LOOK_AHEAD && (!best || cost < bestCost)) best = body->position(), bestCost = cost;
+        if (way.x > LOOK_AHEAD && (!best || cost < bestCost))
+            best = body->position(), bestCost = cost;
     }
     return best;
 }
