@@ -1,4 +1,4 @@
-// What is made of planks and joints: bridges, see-saws and mills.
+// What is made of planks and joints: bridges, see-saws, mills and swings.
 
 #include "bake/levels/Draft.h"
 #include "bake/levels/Terrain.h"
@@ -201,6 +201,62 @@ void mill(Draft& draft, Statement& statement) {
         {{"speed", statement.option("speed", -1.5)}, {"toggleId", draft.switchOf(statement)}});
 }
 
+/// A hammer on a pivot. With a `switch` it is held at its angle until that fires.
+void swing(Draft& draft, Statement& statement) {
+    constexpr double HALF_HEAD = 36, OVERHANG = 14;
+    const Carpenter carpenter(draft, statement, 0.15);
+    const double length = statement.positive("length", 220);
+    const double clearance = statement.option("above", Draft::HEADROOM);
+    const Vec2 hub = draft.ground.at(draft.at(statement)) - Vec2{0, clearance + length};
+    const Vec2 along = Vec2::polar(1, PI / 2 - toRadians(statement.option("angle", 0)));
+    const Vec2 head = hub + along * (length - THICKNESS / 2);
+    const Vec2 across = along.perpendicular() * HALF_HEAD;
+
+    carpenter.post(hub);
+    carpenter.hub(hub);
+    carpenter.plank(hub - along * OVERHANG, head + along * (THICKNESS / 4));
+    carpenter.plank(head - across, head + across);
+    carpenter.joint(JointRecord::PIVOT, hub);
+    carpenter.joint(JointRecord::WELD, head);
+    if (const int id = draft.switchOf(statement); id >= 0) {
+        carpenter.joint(JointRecord::WELD, (hub + head) / 2, {{"toggleId", id}});
+    }
+}
+
+/// A plank that sticks out from the start of an upper route, until its switch lets it down as a ramp.
+void drawbridge(Draft& draft, Statement& statement) {
+    constexpr Vec2 TO_HINGE{-46, -2};  // clear of the route's rounded end
+    constexpr double STEP = 5;         // what a wheel has to climb at its foot
+    constexpr double OVERHANG = 8;
+    const Carpenter carpenter(draft, statement, 3);
+    const int id = draft.switchOf(statement);
+    if (!draft.site.deck || id < 0) statement.fail("it needs an upper route and a switch");
+    const Vec2 hinge = draft.site.deck->first() + TO_HINGE;
+    const Vec2 foot = hinge - Vec2{statement.positive("length", 620), 0};
+
+    carpenter.post(hinge);
+    carpenter.hub(hinge);
+    carpenter.plank(foot, hinge + Vec2{OVERHANG, 0}, {}, {.thickness = STEP});
+    carpenter.joint(JointRecord::PIVOT, hinge);
+    carpenter.joint(JointRecord::WELD, (foot + hinge) / 2, {{"toggleId", id}});
+}
+
+/// A switch that can be seen: on the road, or on a post so that it takes a jump.
+void button(Draft& draft, Statement& statement) {
+    constexpr Vec2 REACH{150, 110};
+    const Carpenter carpenter(draft, statement, 1);
+    const int id = draft.idOf(statement.word("name"));
+    const double above = statement.option("above", 0);
+    const Vec2 place = draft.surface(statement).at(draft.at(statement)) - Vec2{0, above};
+    if (above > 0) carpenter.post(place);
+    draft.records.add(Phase::Overlay, "dec_button", place, {{"id", id}});
+    draft.records.add(Phase::Overlay, "dec_button_base", place);
+    const Rect box{place.x - REACH.x / 2, place.y - REACH.y, REACH.x, REACH.y};
+    draft.records.addBox(Phase::Toggles, "ToggleE", box,
+                         {{"id", id}, {"bot", statement.flag("bots")}});
+    draft.occupied.push_back({box.x, box.x + box.width});
+}
+
 }  // namespace
 
 Commands mechanismCommands() {
@@ -209,6 +265,9 @@ Commands mechanismCommands() {
             {"ropebridge", {PIECE, ropeBridge}},
             {"collapse", {PIECE, collapse}},
             {"seesaw", {PIECE, seesaw}},
+            {"swing", {Command::Kind::Furnishing, swing}},
+            {"drawbridge", {Command::Kind::Furnishing, drawbridge}},
+            {"button", {Command::Kind::Furnishing, button}},
             {"mill", {Command::Kind::Furnishing, mill}}};
 }
 
