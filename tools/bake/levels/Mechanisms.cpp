@@ -223,7 +223,8 @@ void swing(Draft& draft, Statement& statement) {
     }
 }
 
-/// A plank that sticks out from the start of an upper route, until its switch lets it down as a ramp.
+/// A plank that sticks out from the start of an upper route, until its switch lets it down as a
+/// ramp.
 void drawbridge(Draft& draft, Statement& statement) {
     constexpr Vec2 TO_HINGE{-46, -2};  // clear of the route's rounded end
     constexpr double STEP = 5;         // what a wheel has to climb at its foot
