@@ -64,13 +64,18 @@ void defineDecor(Draft& draft, Statement& statement) {
 void decor(Draft& draft, Statement& statement) {
     Placing placing{.name = statement.word("name")};
     placing.art = lookUp(draft.scenery, placing.name, statement);
-    placing.x = draft.at(statement);
     placing.scale = statement.positive("scale", 1);
     placing.flip = statement.flag("flip");
     placing.front = statement.flag("front");
     placing.above = statement.option("above", placing.art.role == Role::Buried ? -USUAL_DEPTH : 0);
     placing.id = draft.switchOf(statement);
-    put(draft, draft.surface(statement), placing);
+    const double middle = draft.at(statement);
+    const int count = statement.count("count", 1);
+    const double spacing = statement.positive("spacing", placing.art.width * placing.scale);
+    for (int i = 0; i < count; ++i) {
+        placing.x = middle + (i - (count - 1) / 2.0) * spacing;
+        put(draft, draft.surface(statement), placing);
+    }
 }
 
 /// Walks along a stretch and puts down whichever of the pictures fits there.

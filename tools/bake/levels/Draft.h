@@ -95,6 +95,7 @@ struct Draft {
     std::map<double, double> frictionFrom{{0, 1}};
     std::map<double, int> lineFrom{{0, 0}};
     std::vector<std::shared_ptr<const Profile>> bridges;
+    std::vector<Stretch> sealedPits;  ///< Under solid bridges, where no car gets.
     std::map<std::string, double> marks;
     Site site;
     std::vector<std::function<void()>> furnishings;

@@ -87,6 +87,7 @@ void bridge(Draft& draft, Statement& statement) {
     constexpr double POST_SPACING = 170;
     const Carpenter carpenter(draft, statement, 1);
     const auto deck = span(draft, statement, true, -statement.option("arch", 0));
+    draft.sealedPits.push_back({deck->first().x, deck->last().x});
     draft.later([&draft, carpenter, deck] {
         const Stretch whole{deck->first().x, deck->last().x};
         for (const Stretch& bay : divide(whole, POST_SPACING)) {

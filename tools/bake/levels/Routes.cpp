@@ -105,6 +105,20 @@ void addSlab(Draft& draft, Statement& statement, std::shared_ptr<const Profile> 
     draft.site = {stretch, std::move(deck)};
 }
 
+/// Girders that seem to carry a deck; cars drive through them.
+void addPiers(Draft& draft, const Profile& deck, double thickness) {
+    constexpr double SPACING = 380, WIDTH = 20, SINK = 3;
+    constexpr int GIRDER = 1;
+    const Stretch stretch{deck.first().x, deck.last().x};
+    const double count = std::ceil(stretch.length() / SPACING);
+    for (int i = 0; i < count; ++i) {
+        const double x = stretch.at((i + 0.5) / count);
+        const Points line{deck.at(x) + Vec2{0, thickness}, draft.ground.at(x) + Vec2{0, SINK}};
+        draft.records.addLine(Phase::Mechanisms, ClassNames::PLANK, line,
+                              {{"graphic", true}, {"shapeH", WIDTH}, {"type", GIRDER}});
+    }
+}
+
 void upper(Draft& draft, Statement& statement) {
     constexpr double THICKNESS = 64;
     const Stretch stretch = draft.stretch(statement);
@@ -113,6 +127,7 @@ void upper(Draft& draft, Statement& statement) {
     const auto deck = lineAbove(draft.ground, stretch, heights);
     if (const auto kick = statement.option("kick")) deck->setLastSlope(-std::tan(toRadians(*kick)));
     addSlab(draft, statement, deck, THICKNESS);
+    if (statement.flag("piers")) addPiers(draft, *deck, THICKNESS);
     draft.site.onDeck = true;
     draft.site.lip = stretch.to;
 }

@@ -58,6 +58,10 @@ std::vector<Vec2> cameraPath(const Draft& draft, Stretch stretch) {
         }
         return draft.ground.yAt(x);
     };
+    const auto lowestWay = [&](double x) {
+        const auto covers = [x](const Stretch& pit) { return x > pit.from && x < pit.to; };
+        return std::ranges::any_of(draft.sealedPits, covers) ? road(x) : draft.ground.yAt(x);
+    };
     std::vector<Vec2> path;
     for (double x = stretch.from - PATH_STEP; x < stretch.to + 2 * PATH_STEP; x += PATH_STEP) {
         double y = road(x) + USUAL_DEPTH;
@@ -69,7 +73,7 @@ std::vector<Vec2> cameraPath(const Draft& draft, Stretch stretch) {
     for (const int passes : {30, 20, 12, 8, 8, 6}) {
         for (Vec2& point : path) {
             point.y = std::min(point.y, road(point.x) + GREATEST_DEPTH);
-            point.y = std::max(point.y, draft.ground.yAt(point.x) + LEAST_DEPTH);
+            point.y = std::max(point.y, lowestWay(point.x) + LEAST_DEPTH);
         }
         blur(path, passes);
     }
