@@ -105,7 +105,9 @@ void strew(Draft& draft, const Profile& road, Stretch stretch, double spacing,
         if (placing.art.role == Role::Buried) return &road == &draft.ground;
         const auto inTheWay = [&](const Stretch& other) { return other.overlaps(foot); };
         if (&road == &draft.ground && std::ranges::any_of(draft.occupied, inTheWay)) return false;
-        return placing.art.role == Role::Small || placing.unevenness(road) <= MOST_SUNK;
+        if (placing.art.role == Role::Small) return true;
+        if (&road == &draft.ground && std::ranges::any_of(draft.roofed, inTheWay)) return false;
+        return placing.unevenness(road) <= MOST_SUNK;
     };
 
     std::string previous;

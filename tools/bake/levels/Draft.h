@@ -103,6 +103,7 @@ struct Draft {
     Records records;
     Value notes = Value::array();
     std::vector<Stretch> occupied;  ///< Where `scatter` keeps off.
+    std::vector<Stretch> roofed;    ///< Where it puts nothing tall.
     std::vector<std::function<void()>> scatterings;
 
 private:

@@ -219,6 +219,7 @@ void swing(Draft& draft, Statement& statement) {
     carpenter.plank(head - across, head + across);
     carpenter.joint(JointRecord::PIVOT, hub);
     carpenter.joint(JointRecord::WELD, head);
+    draft.roofed.push_back({hub.x - length / 2, hub.x + length / 2});
     if (const int id = draft.switchOf(statement); id >= 0) {
         carpenter.joint(JointRecord::WELD, (hub + head) / 2, {{"toggleId", id}});
     }
@@ -241,6 +242,7 @@ void drawbridge(Draft& draft, Statement& statement) {
     carpenter.plank(foot, hinge + Vec2{OVERHANG, 0}, {}, {.thickness = STEP});
     carpenter.joint(JointRecord::PIVOT, hinge);
     carpenter.joint(JointRecord::WELD, (foot + hinge) / 2, {{"toggleId", id}});
+    draft.roofed.push_back({foot.x, hinge.x});
 }
 
 /// A switch that can be seen: on the road, or on a post so that it takes a jump.

@@ -130,6 +130,7 @@ void upper(Draft& draft, Statement& statement) {
     if (statement.flag("piers")) addPiers(draft, *deck, THICKNESS);
     draft.site.onDeck = true;
     draft.site.lip = stretch.to;
+    draft.roofed.push_back(stretch);
 }
 
 void tunnel(Draft& draft, Statement& statement) {
