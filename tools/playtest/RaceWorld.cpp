@@ -14,13 +14,11 @@
 #include "game/race/car/PlayerController.h"
 #include "game/race/creator/CarCreator.h"
 #include "game/race/creator/LevelCreator.h"
-#include "game/race/item/ItemsData.h"
 #include "game/race/obj/CameraZone.h"
 #include "game/race/obj/CoinObject.h"
-#include "game/race/particles/ExplodeAnim.h"
-#include "game/race/particles/TntParticles.h"
 #include "game/race/physics/RacePhysics.h"
 #include "game/race/view/RaceViewRendo.h"
+#include "game/states/RaceState.h"
 
 namespace {
 
@@ -164,17 +162,7 @@ bool RaceWorld::runUntil(const std::function<bool()>& condition, double seconds)
 }
 
 void RaceWorld::close() {
-    if (!std::exchange(isOpen, false)) return;
-    ExplodeAnim::clearAll();
-    TntParticles::clearAll();
-    GameData::currentMissions = nullptr;
-    ItemsData::clearItems();
-    RaceValues::clearObjects();
-    RaceCars::instance().stopCars();
-    RacePhysics::instance().clearAll();
-    GFXStorage::clearAll();
-    view().removeFromParent();
-    view().clearAll();
+    if (std::exchange(isOpen, false)) RaceState::clearWorld();
 }
 
 bool RaceWorld::allFinished() const {

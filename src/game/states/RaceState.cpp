@@ -127,11 +127,14 @@ void RaceState::stop() {
     car->finishSignal.removeAll();
     RouletteData::clear();
     results.flush();
-    if (!GameData::restarting) tearDown();
+    if (GameData::restarting) return;
+
+    sounds().release();
+    discard(inGameGUI);
+    clearWorld();
 }
 
-void RaceState::tearDown() {
-    sounds().release();
+void RaceState::clearWorld() {
     ExplodeAnim::clearAll();
     TntParticles::clearAll();
     GameData::currentMissions = nullptr;
@@ -140,7 +143,6 @@ void RaceState::tearDown() {
     RaceCars::instance().stopCars();
     RacePhysics::instance().clearAll();
     GFXStorage::clearAll();
-    discard(inGameGUI);
     view().removeFromParent();
     view().clearAll();
 }

@@ -26,6 +26,9 @@ public:
     void stop() override;
     void release() override {}
 
+    /// Frees the level, the cars' bodies and views, the pools and the race's art.
+    static void clearWorld();
+
     bool paused() const { return _paused; }
     void setPaused(bool value);
 
@@ -41,7 +44,6 @@ private:
     void connectWorld();
     void prepareMissions();
     void setUpHud();
-    void tearDown();
 
     void onFrame(double seconds);
     void advance(double step);

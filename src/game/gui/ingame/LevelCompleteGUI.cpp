@@ -28,7 +28,7 @@ constexpr Rect MISSIONS_PANEL{-288, 12, 576, 132};
 constexpr Vec2 BADGE{142, 58};
 constexpr double BADGE_SCALE = 1.3;
 constexpr double LINE_HEIGHT = 32;
-constexpr Color LOST_COLOR = 0xFF4A3D;
+constexpr Color LOST_COLOR = 0xFF6457;
 
 constexpr int RATE_FROM_LEVEL = 3;
 constexpr int RATE_UP_TO_PLACE = 3;
