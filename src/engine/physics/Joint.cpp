@@ -64,6 +64,8 @@ double Joint::carriedRotation(const Body& body) {
 void Joint::attach() {
     if (simulated || !home || !isActive || first->home != home || second->home != home) return;
     if (first->carrier() == second->carrier()) return;
+    // As when two traps hold one car: the solver would divide by the bodies' missing mass.
+    if (!first->canMove() && !second->canMove()) return;
     simulated = build();
     refilter();
 }

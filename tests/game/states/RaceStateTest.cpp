@@ -7,6 +7,7 @@
 #include "game/gui/ingame/ObjectivesGUI.h"
 #include "game/gui/ingame/PauseGUIRendo.h"
 #include "game/gui/loader/LevelLoaderRendo.h"
+#include "game/race/item/ItemsData.h"
 #include "game/sounds/RaceSounds.h"
 #include "game/states/GarageState.h"
 #include "game/states/PreRaceState.h"
@@ -148,4 +149,19 @@ TEST(Race, TheWinningsOfADrivenRaceAreSavedWhenItIsLeft) {
         EXPECT_TRUE(Inventory::instance().levelProgress(1).pr);
         EXPECT_GT(Inventory::instance().bucksEearned, 500);
     });
+}
+
+TEST_F(RaceTest, ACarThatSeveralTrapsHoldAtOnceDrivesOnAfterwards) {
+    open();
+    const std::array parts{car().chassis(), car().backWheel.body, car().frontWheel.body};
+    for (const unsigned caught : {0b011, 0b101, 0b110, 0b111}) {
+        restart();
+        game.wait(1);
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (caught >> i & 1) car().applyItem(ItemsData::TRAP, nullptr, parts[i].get());
+        }
+        const double heldAt = car().x;
+        game.wait(ItemsData::TRAP_TIME + 2);
+        EXPECT_GT(car().x, heldAt + 100) << caught;
+    }
 }
