@@ -128,8 +128,11 @@ void addWorld(Draft& draft) {
         ground, {inside.from - THICKNESS, inside.to + THICKNESS}, draft.frictionFrom,
         [&](const auto& points, double grip) { records.addSolid(points, THICKNESS, grip); });
     addWallsAndLid(draft, inside);
-    records.addLine(Phase::Ground, ClassNames::GROUND, cameraPath(draft, inside),
-                    {{"camera", true}});
+    // A path would pin a flying car to the top of the screen; without one the camera follows it.
+    if (!draft.ceiling) {
+        records.addLine(Phase::Ground, ClassNames::GROUND, cameraPath(draft, inside),
+                        {{"camera", true}});
+    }
 
     // A fill ends a screen below its lowest point: one point far down, out of sight, deepens it.
     std::vector<Vec2> fill = ground.sample(whole.from, whole.to);
