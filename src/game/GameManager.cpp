@@ -18,6 +18,7 @@
 #include "game/gui/GUIAssets.h"
 #include "game/gui/GUIPreloader.h"
 #include "game/gui/daily/DailyPrizeGUI.h"
+#include "game/gui/garage/GarageCommonGUI.h"
 #include "game/gui/roulette/RouletteGUIRnedo.h"
 #include "game/race/creator/LevelData.h"
 #include "game/sounds/MenuSounds.h"
@@ -30,10 +31,6 @@
 namespace {
 
 constexpr int PARTICLE_POOL = 1024;
-
-void refreshTopBar() {
-    // GARAGE: if (GarageCommonGUI::hasInstance()) GarageCommonGUI::getInstance().updateMoney();
-}
 
 }  // namespace
 
@@ -144,7 +141,7 @@ void GameManager::onDailyPrizeClosed(DailyPrizeGUI* window, int prize, bool roul
     } else {
         GUIAssets::clearDailyRoulette();
     }
-    refreshTopBar();
+    GarageCommonGUI::refresh();
 }
 
 void GameManager::showRoulette(const std::string& title) {
@@ -159,6 +156,7 @@ void GameManager::showRoulette(const std::string& title) {
 void GameManager::onRouletteClosed(RouletteGUIRnedo* window) {
     window->removeFromParent(true);
     GUIAssets::clearDailyRoulette();
+    GarageCommonGUI::refresh();
 }
 
 void GameManager::onResumeFromNotification(const std::string& title) {

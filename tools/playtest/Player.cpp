@@ -10,10 +10,16 @@
 #include "game/GameManager.h"
 #include "game/GameRoot.h"
 #include "game/gui/GUIPreloader.h"
+#include "game/states/GarageState.h"
 
 void Player::boot() {
     waitUntil([this] { return find<GameRoot>()->gameManager != nullptr; });
     waitForScreen();
+}
+
+void Player::openGarage() {
+    manager().setState(*manager().garageState);
+    wait(1);
 }
 
 void Player::waitForScreen() {

@@ -19,6 +19,9 @@ public:
     /// Runs until start-up is over and the cover has gone from the menu.
     void boot();
 
+    /// Goes from any screen to the garage, until its car has slid in.
+    void openGarage();
+
     /// Runs until the cover has faded out; throws if it stays.
     void waitForScreen();
 

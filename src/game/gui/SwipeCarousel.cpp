@@ -10,7 +10,6 @@
 namespace {
 constexpr double NEIGHBOUR_X = 192;
 constexpr double NEIGHBOUR_SCALE = 0.7;
-constexpr double ARROW_MARGIN = 8;
 }  // namespace
 
 SwipeCarousel::SwipeCarousel(const AssetManager& assets, double arrowY)
@@ -19,14 +18,11 @@ SwipeCarousel::SwipeCarousel(const AssetManager& assets, double arrowY)
 }
 
 std::shared_ptr<Button> SwipeCarousel::addArrow(const AssetManager& assets, int step, double y) {
-    auto arrow = Widgets::button(*this, assets, "arrow_btn", {0, y}, {this, [this, step] {
-                                                                          forgetSwipes();
-                                                                          onStep(step);
-                                                                      }});
-    arrow->setName(step < 0 ? "left_btn" : "right_btn");
-    arrow->setX(step * (GameConfig::GAME_W / 2 - arrow->width() / 2 - ARROW_MARGIN));
-    arrow->setScaleX(step);
-    return arrow;
+    const auto move = [this, step] {
+ forgetSwipes();
+ onStep(step);
+};
+    return Widgets::edgeArrow(*this, assets, step, y, {this, move});
 }
 
 bool SwipeCarousel::placeCard(DisplayObject& card, int offset) {

@@ -1,14 +1,18 @@
 #include "game/gui/Widgets.h"
 
 #include "engine/assets/AssetManager.h"
+#include "engine/render/ColorMatrixFilter.h"
 #include "game/GameConfig.h"
 #include "game/assets/GradientTextures.h"
+#include "game/gui/GUIAssets.h"
 
 namespace Widgets {
 
 namespace {
 constexpr Color RIM_INK = 0x14171B;
 constexpr Color RIM_STEEL = 0x8793A1;
+constexpr double ARROW_MARGIN = 6;
+constexpr double TILE_RADIUS = 8;
 }  // namespace
 
 std::shared_ptr<Quad> dimmer(Sprite& parent, double alpha) {
@@ -27,6 +31,10 @@ std::shared_ptr<TextField> label(Sprite& parent, const Rect& box, std::string_vi
                                         box.y, AssetsData::DEFAULT_TTF_FONT, size, color, align);
 }
 
+std::shared_ptr<TextField> leftLabel(Sprite& parent, const Rect& box, std::string_view text) {
+    return label(parent, box, text, AssetsData::DEFAULT_FONT_SIZE, 0xFFFFFF, HAlign::Left);
+}
+
 std::shared_ptr<Image> picture(Sprite& parent, const AssetManager& assets, const std::string& name,
                                Vec2 centre) {
     auto image =
@@ -41,6 +49,47 @@ std::shared_ptr<Button> button(Sprite& parent, const AssetManager& assets, const
                                           centre.y, true, 0, 0, std::move(triggered));
     made->setName(name);
     return made;
+}
+
+std::shared_ptr<Button> edgeArrow(Sprite& parent, const AssetManager& assets, int step, double y,
+                                  Callback<> triggered) {
+    auto arrow = button(parent, assets, "arrow_btn", {0, y}, std::move(triggered));
+    arrow->setName(step < 0 ? "left_btn" : "right_btn");
+    arrow->setX(step * (GameConfig::GAME_W / 2 - arrow->width() / 2 - ARROW_MARGIN));
+    arrow->setScaleX(step);
+    return arrow;
+}
+
+void band(Sprite& parent, const AssetManager& assets, double edge, double inner) {
+    const double right = GameConfig::GAME_W / 2;
+    Graphics& graphics = parent.add<Shape>()->graphics();
+    DisplayFactory::drawRect(graphics, GameConfig::GAME_W, std::abs(edge - inner),
+                             assets.requireTexture("gui_tile"), {}, 0, -right,
+                             std::min(edge, inner));
+    // The rule's direction turns its shadow away from the band.
+    const double from = edge < inner ? -right : right;
+    drawRule(graphics, assets.requireTexture("gui_line"), {from, inner}, {-from, inner});
+}
+
+void window(Sprite& parent, const AssetManager& assets, const Rect& area, double topBand,
+            double bottomBand) {
+    const auto shape = parent.add<Shape>();
+    shape->setPosition(area.x, area.y);
+    GUIAssets::drawWindow(shape->graphics(), area.width, area.height, topBand, bottomBand,
+                          assets.requireTexture("gui_tile"), assets.requireTexture("gui_line"),
+                          assets.requireTexture("v_line"), 0x000000);
+}
+
+void itemPanel(Sprite& parent, double width, double height) {
+    Graphics& graphics = parent.add<Shape>()->graphics();
+    graphics.lineStyle(1.5, RIM_INK);
+    graphics.beginFill(AssetsData::ITEM_BG_COLOR, AssetsData::ITEM_BG_ALPHA);
+    graphics.drawRoundRect(0, 0, width, height, TILE_RADIUS);
+    graphics.endFill();
+}
+
+void setGrey(DisplayObject& object, bool grey) {
+    grey ? object.setFilter(ColorMatrixFilter::saturation(-1)) : object.clearFilter();
 }
 
 std::shared_ptr<Shape> panel(Sprite& parent, const AssetManager& assets, const Rect& area,
@@ -69,6 +118,12 @@ void drawGradient(Graphics& graphics, const TexturePtr& gradient, const Rect& ar
     graphics.beginTextureFill(gradient, fit);
     graphics.drawRoundRect(area.x, area.y, area.width, area.height, radius);
     graphics.endFill();
+}
+
+void drawFrame(Graphics& graphics, const TexturePtr& frame, const TexturePtr& background,
+               const Rect& area, double thickness) {
+    drawGradient(graphics, frame, area, TILE_RADIUS);
+    drawGradient(graphics, background, area.inflated(-thickness), TILE_RADIUS - thickness / 2);
 }
 
 void drawRule(Graphics& graphics, const TexturePtr& line, Vec2 from, Vec2 to) {

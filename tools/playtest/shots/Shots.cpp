@@ -4,6 +4,7 @@ namespace {
 
 constexpr std::pair<const char*, void (*)(Shots&)> TOURS[] = {
     {"start", shootStartUp},
+    {"garage", shootGarage},
     {"menu", shootMenu},
     {"race", shootRace},
 };

@@ -17,6 +17,7 @@ private:
 };
 
 /// Each of these tours a part of the game.
+void shootGarage(Shots& game);
 void shootStartUp(Shots& game);
 void shootMenu(Shots& game);
 void shootRace(Shots& game);

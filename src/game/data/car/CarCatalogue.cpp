@@ -54,3 +54,7 @@ std::vector<CarData> CarCatalogue::parse(const XmlElement& root) {
     }
     return cars;
 }
+
+const CarData* CarCatalogue::carBefore(const std::vector<CarData>& cars, int id) {
+    return id > 3 ? &cars.at(id - 1) : nullptr;
+}

@@ -15,4 +15,7 @@ inline constexpr const char* FILE_NAME = "data/cars.xml";
 /// ContentError unless every car is there with its prices.
 std::vector<CarData> parse(const XmlElement& root);
 
+/// The car to name as the one that must be unlocked before car `id`; null for the first three.
+const CarData* carBefore(const std::vector<CarData>& cars, int id);
+
 }  // namespace CarCatalogue

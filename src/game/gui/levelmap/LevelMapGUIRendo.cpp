@@ -34,7 +34,7 @@ constexpr Color AVAILABLE_COLOR = 0x6ADAFF;
 LevelMapGUIRendo::LevelMapGUIRendo(AssetManager& assets) {
     GameData::maxLevelId = std::max(GameData::maxLevelId, 1);
     Widgets::centreOnStage(*this);
-    drawStrip(assets);
+    Widgets::band(*this, assets, GameConfig::GAME_H / 2, STRIP_TOP);
     Widgets::button(*this, assets, "quick_btn", QUICK_BUTTON,
                     {this, &LevelMapGUIRendo::onQuickRaceTriggered});
     bonus_btn = Widgets::button(*this, assets, "bonus_btn", BONUS_BUTTON,
@@ -51,15 +51,6 @@ LevelMapGUIRendo::LevelMapGUIRendo(AssetManager& assets) {
 
     bonus_tf = Widgets::label(*this, BONUS_TEXT, "", 12);
     checkBonus();
-}
-
-void LevelMapGUIRendo::drawStrip(const AssetManager& assets) {
-    const double right = GameConfig::GAME_W / 2;
-    Graphics& graphics = add<Shape>()->graphics();
-    DisplayFactory::drawRect(graphics, GameConfig::GAME_W, GameConfig::GAME_H / 2 - STRIP_TOP,
-                             assets.requireTexture("gui_tile"), {}, 0, -right, STRIP_TOP);
-    Widgets::drawRule(graphics, assets.requireTexture("gui_line"), {right, STRIP_TOP},
-                      {-right, STRIP_TOP});
 }
 
 void LevelMapGUIRendo::setParent(Sprite& parent) {

@@ -25,7 +25,6 @@ public:
     bool isCurrentMap();
 
 private:
-    void drawStrip(const AssetManager& assets);
     void onLevelItemTouch(int id);
     void onQuickRaceTriggered();
     void onBonusRaceTriggered();
