@@ -19,9 +19,9 @@ SwipeCarousel::SwipeCarousel(const AssetManager& assets, double arrowY)
 
 std::shared_ptr<Button> SwipeCarousel::addArrow(const AssetManager& assets, int step, double y) {
     const auto move = [this, step] {
- forgetSwipes();
- onStep(step);
-};
+        forgetSwipes();
+        onStep(step);
+    };
     return Widgets::edgeArrow(*this, assets, step, y, {this, move});
 }
 

@@ -33,7 +33,8 @@ std::shared_ptr<Image> picture(Sprite& parent, const AssetManager& assets, const
 std::shared_ptr<Button> button(Sprite& parent, const AssetManager& assets, const std::string& name,
                                Vec2 centre, Callback<> triggered);
 
-/// "left_btn" (`step` -1) or "right_btn" (1) at that edge of the screen, for a parent at its centre.
+/// "left_btn" (`step` -1) or "right_btn" (1) at that edge of the screen, for a parent at its
+/// centre.
 std::shared_ptr<Button> edgeArrow(Sprite& parent, const AssetManager& assets, int step, double y,
                                   Callback<> triggered);
 

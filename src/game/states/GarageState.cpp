@@ -145,7 +145,8 @@ void GarageState::processUnlockCar(int id, bool special) {
 
 void GarageState::buyCar(const CarData& car) {
     const Inventory::Result result = Inventory::instance().unlockCar(car);
-    if (result != Inventory::SUCCESS) return commonGUI->showMoneyGUI(result == Inventory::REQ_BUCKS);
+    if (result != Inventory::SUCCESS)
+        return commonGUI->showMoneyGUI(result == Inventory::REQ_BUCKS);
     if (isShop) setShopOpen(false);
     showNewCar(car.id);
     showUnlockPopup(car);
@@ -154,7 +155,8 @@ void GarageState::buyCar(const CarData& car) {
 void GarageState::postForCar(const CarData& car) {
     const auto showCar = duringVisit(&GarageState::showNewCar);
     KestrupManager::instance().postForCarUnlockFacebook({this, [this, car, showCar] {
-                                                             Inventory::instance().unlockCar(car, true);
+                                                             Inventory::instance().unlockCar(car,
+                                                                                             true);
                                                              showCar ? showCar(car.id) : refresh();
                                                          }});
 }
