@@ -10,6 +10,7 @@
 #include "game/race/item/MissileItem.h"
 #include "game/race/item/SheepItem.h"
 #include "game/race/item/TrapItem.h"
+#include "game/race/obj/BatsAnim.h"
 #include "game/race/obj/CameraZone.h"
 #include "game/race/obj/CrownAnim.h"
 #include "game/race/particles/ExplodeAnim.h"
@@ -28,7 +29,7 @@ protected:
         for (const auto& more : {pickupsAndExplosives(), mechanisms(), zones()}) {
             records.insert(records.end(), more.begin(), more.end());
         }
-        for (const int theme : {1, 5, 6}) world.loadArt(theme);
+        for (const int theme : {1, 3, 5, 6}) world.loadArt(theme);
         openWithBot(-200, records);
     }
 
@@ -38,11 +39,15 @@ protected:
                              standing("MarsDestE", 500, {40, 70}),
                              standing("IceDestE", 600, {40, 70}),
                              standing("BirdsE", 700, {40, 40}),
+                             standing("BirdsE", 800, {40, 40}, {{"type", 1}}),
                              standing("HayE", 1500, {44, 44}),
                              standing("GBarrel", 1800, {40, 52}),
                              standing("GBarrel", 2100, {40, 52}, {{"type", 1}}),
                              standing("ShopE", 2400, {0, 140}),
                              standing("ShopE", 2700, {0, 140}, {{"type", 1}})};
+        for (int type = 0; type < 5; ++type) {
+            records.push_back(standing("Hand", 900 + 80 * type, {30, 50}, {{"type", type}}));
+        }
         return records;
     }
 
@@ -161,7 +166,7 @@ TEST_F(CrowdedTrack, RestartedAtAnyMomentItIsAsBuiltAndPlaysThroughAgain) {
     const auto built = snapshot();
     const auto busy = [](const auto& flight) { return flight->visible(); };
     const std::vector<std::pair<const char*, std::function<bool()>>> moments{
-        {"birds", [&] { return busy(CrownAnim::current); }},
+        {"birds", [&] { return busy(CrownAnim::current) && busy(BatsAnim::current); }},
         {"shop", [&] { return world.car().x > 2750; }},
         {"chain", [&] { return tagged(CbTypes::TNT).size() == 3; }},
         {"missile",

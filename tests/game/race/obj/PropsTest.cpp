@@ -1,4 +1,5 @@
 #include "engine/display/MovieClip.h"
+#include "game/race/obj/BatsAnim.h"
 #include "game/race/obj/CrownAnim.h"
 #include "game/race/obj/DestroyedObject.h"
 #include "game/race/obj/OnceCollideObject.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr int WEST = 0, CITY = 1, DESERT = 4, MARS = 5, ICE = 6;
+constexpr int WEST = 0, CITY = 1, CEMETERY = 3, DESERT = 4, MARS = 5, ICE = 6;
 
 class Props : public TrackTest {
 protected:
@@ -60,6 +61,11 @@ TEST_F(Props, EveryBreakableOneThrowsItsPartsForThePlayerAloneAndCountsForItsMis
              {"CactusE", 9, WEST, 0},
              {"IceDestE", 0, ICE, 3},
              {"MarsDestE", 0, MARS, 4},
+             {"Hand", 0, CEMETERY, 1},
+             {"Hand", 1, CEMETERY, 1},
+             {"Hand", 2, CEMETERY, 1},
+             {"Hand", 3, CEMETERY, 1},
+             {"Hand", 4, CEMETERY, 2},
          }) {
         const std::string name = className + std::to_string(type) + "-" + std::to_string(theme);
         SCOPED_TRACE(name);
@@ -95,6 +101,22 @@ TEST_F(Props, TheCrowFliesUpAndRightAndASecondPerchTakesItOver) {
     EXPECT_NEAR(bird.x(), 100, 0.01) << "only its last prop moves it";
     EXPECT_NEAR(bird.y(), -30, 0.01);
     EXPECT_TRUE(world.runUntil([&] { return !crow->visible(); }, 1));
+}
+
+TEST_F(Props, TwelveBatsScatterForTwoSeconds) {
+    open({standing("BirdsE", 600, {40, 80}, {{"type", 1}})}, CEMETERY);
+    const auto flying = [] {
+        return std::ranges::count_if(BatsAnim::current->children(), &DisplayObject::visible);
+    };
+    ASSERT_TRUE(driveIntoProp());
+    EXPECT_LT(flying(), 12);
+    world.run(0.3);
+    keepShot("bats");
+    EXPECT_EQ(flying(), 12);
+    world.run(1.65);
+    EXPECT_EQ(flying(), 12);
+    world.run(0.4);
+    EXPECT_EQ(flying(), 0);
 }
 
 TEST_F(Props, ALooseOneIsKnockedAwayOnceAndThenLetsTheCarThrough) {
