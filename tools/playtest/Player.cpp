@@ -28,6 +28,15 @@ void Player::waitForScreen() {
     }
 }
 
+void Player::openLevelMap() {
+    manager().setState(*manager().garageState);
+    frames(3);
+    waitForScreen();
+    manager().garageState->raceSignal.notify();
+    waitForScreen();
+    frames(3);
+}
+
 GameManager& Player::manager() {
     const auto* root = dynamic_cast<GameRoot*>(stage().children().front().get());
     if (!root || !root->gameManager) throw std::logic_error("The game has not started yet");

@@ -25,6 +25,9 @@ public:
     /// Runs until the cover has faded out; throws if it stays.
     void waitForScreen();
 
+    /// Goes from any screen through the garage to the level map, until that takes touches.
+    void openLevelMap();
+
     /// There once start-up is over.
     GameManager& manager();
 

@@ -4,6 +4,8 @@
 #include "game/data/Missions.h"
 #include "game/gui/GUIAssets.h"
 #include "game/gui/GUIPreloader.h"
+#include "game/gui/garage/GarageCommonGUI.h"
+#include "game/gui/garage/GarageRoom.h"
 #include "game/gui/levelmap/LevelMapGUIRendo.h"
 #include "game/sounds/MenuSounds.h"
 
@@ -33,21 +35,24 @@ void LevelMapState::assetsReady() {
     GUIPreloader::instance().hide();
     MenuSounds::instance().init(*GUIAssets::assetManager);
     showGUI();
+    commonGUI->updateMoney();
 }
 
 void LevelMapState::showGUI() {
     AssetManager& assets = *GUIAssets::assetManager;
-    // GARAGE: add the room
+    container.addChild(GarageRoom::getInstance(&assets));
     gui = std::make_shared<LevelMapGUIRendo>(assets);
     gui->setParent(container);
     gui->setSelectCallback({this, &LevelMapState::processSelect});
     gui->setRaceCallback({this, &LevelMapState::processRace});
-    // GARAGE: add the top bar, updateMoney
+    commonGUI = GarageCommonGUI::getInstance(&assets);
+    container.addChild(commonGUI);
     topBarDelay.start(TOP_BAR_DELAY, {this, &LevelMapState::setupCommonGUI});
 }
 
 void LevelMapState::setupCommonGUI() {
-    // GARAGE: the top bar's raceSignal to processRace, its backSignal to processBack
+    commonGUI->raceSignal.add({this, &LevelMapState::processRace});
+    commonGUI->backSignal.add({this, &LevelMapState::processBack});
 }
 
 void LevelMapState::processSelect(const std::string& id) {
@@ -71,9 +76,13 @@ void LevelMapState::stop() {
     topBarDelay.stop();
     if (!gui) return;
     discard(gui);
+    const auto topBar = std::move(commonGUI);
+    topBar->raceSignal.removeAll();
+    topBar->backSignal.removeAll();
     if (isBack) return;
 
-    // GARAGE: dispose the room and the top bar
+    GarageRoom::getInstance()->removeFromParent(true);
+    topBar->removeFromParent(true);
     GUIAssets::assetManager = nullptr;
     handOverMissions();
 }

@@ -36,6 +36,7 @@ private:
 
     Sprite& container;
     std::shared_ptr<LevelMapGUIRendo> gui;
+    std::shared_ptr<GarageCommonGUI> commonGUI;
     Timer topBarDelay;
     bool isBack = false;
 };

@@ -7,6 +7,7 @@ constexpr std::pair<const char*, void (*)(Shots&)> TOURS[] = {
     {"garage", shootGarage},
     {"menu", shootMenu},
     {"race", shootRace},
+    {"levelmap", shootLevelMap},
 };
 
 }  // namespace

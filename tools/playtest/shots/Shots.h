@@ -21,6 +21,7 @@ void shootGarage(Shots& game);
 void shootStartUp(Shots& game);
 void shootMenu(Shots& game);
 void shootRace(Shots& game);
+void shootLevelMap(Shots& game);
 
 /// `playtest shots DIR [--only TOUR]`
 int runShots(Simulator::Options options, Arguments& arguments);
