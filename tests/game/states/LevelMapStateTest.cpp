@@ -132,7 +132,8 @@ TEST_F(LevelMap, AFingerThatSlidesAcrossAnArrowMovesOneCard) {
 
 TEST_F(LevelMap, RaceFirstBringsTheChosenLevelBackAndThenHandsOverItsMissions) {
     open(3);
-    const std::weak_ptr<const Texture> background = GUIAssets::assetManager->getTexture("garage_bg");
+    const std::weak_ptr<const Texture> background =
+        GUIAssets::assetManager->getTexture("garage_bg");
     press("right_btn");
     press("race_btn");
     EXPECT_EQ(std::pair(raced, middle()), std::pair(std::string(), 3));

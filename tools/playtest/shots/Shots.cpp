@@ -3,11 +3,8 @@
 namespace {
 
 constexpr std::pair<const char*, void (*)(Shots&)> TOURS[] = {
-    {"start", shootStartUp},
-    {"garage", shootGarage},
-    {"menu", shootMenu},
-    {"race", shootRace},
-    {"levelmap", shootLevelMap},
+    {"start", shootStartUp}, {"garage", shootGarage},     {"menu", shootMenu},
+    {"race", shootRace},     {"levelmap", shootLevelMap},
 };
 
 }  // namespace
