@@ -6,7 +6,7 @@
 namespace garage {
 
 namespace {
-constexpr double ICON_SCALE = 0.72;
+constexpr double ICON_SCALE = 0.66;
 }
 
 BoosterBuyItemRendo::BoosterBuyItemRendo(int boosterId, const AssetManager& assets)

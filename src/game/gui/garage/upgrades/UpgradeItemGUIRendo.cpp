@@ -25,7 +25,7 @@ UpgradeItemGUIRendo::UpgradeItemGUIRendo(int upgradeId, const AssetManager& asse
     setName("upgrade" + std::to_string(id));
     Widgets::drawFrame(add<Shape>()->graphics(), frame, background, {0, 0, WIDTH, HEIGHT}, 3);
     Widgets::picture(*this, assets, prefix + "ic", {26, 23});
-    Widgets::leftLabel(*this, {49, 6, 84, 32}, NAMES.at(id))->setColor(COLORS.at(id));
+    Widgets::leftLabel(*this, {49, 3, 84, 32}, NAMES.at(id))->setColor(COLORS.at(id));
     Widgets::picture(*this, assets, "coin_icon", {WIDTH - 17, 19})->setScale(0.72);
     priceText = Widgets::label(*this, {132, 4, 70, 30}, "", 20, 0xFFFFFF, HAlign::Right);
     plus = Widgets::picture(*this, assets, prefix + "pl", {WIDTH - 17, 46});
