@@ -230,7 +230,7 @@ void swing(Draft& draft, Statement& statement) {
 void drawbridge(Draft& draft, Statement& statement) {
     constexpr Vec2 TO_HINGE{-46, -2};  // clear of the route's rounded end
     constexpr double STEP = 5;         // what a wheel has to climb at its foot
-    constexpr double OVERHANG = 8;
+    constexpr double OVERHANG = 8, OUT_OF_SIGHT = 1300;
     const Carpenter carpenter(draft, statement, 3);
     const int id = draft.switchOf(statement);
     if (!draft.site.deck || id < 0) statement.fail("it needs an upper route and a switch");
@@ -239,7 +239,12 @@ void drawbridge(Draft& draft, Statement& statement) {
 
     carpenter.post(hinge);
     carpenter.hub(hinge);
-    carpenter.plank(foot, hinge + Vec2{OVERHANG, 0}, {}, {.thickness = STEP});
+    // It may come down on a bot's bonnet and pin it, so it vanishes once it is out of sight.
+    const int passed = draft.newId();
+    const double x = hinge.x + OUT_OF_SIGHT;
+    draft.records.addBox(Phase::Toggles, "ToggleE", draft.curtain({x, x + 100}), {{"id", passed}});
+    carpenter.plank(foot, hinge + Vec2{OVERHANG, 0}, {{"id", passed}, {"action", 1}},
+                    {.thickness = STEP});
     carpenter.joint(JointRecord::PIVOT, hinge);
     carpenter.joint(JointRecord::WELD, (foot + hinge) / 2, {{"toggleId", id}});
     draft.roofed.push_back({foot.x, hinge.x});
