@@ -204,18 +204,20 @@ void mill(Draft& draft, Statement& statement) {
 
 /// A hammer on a pivot. With a `switch` it is held at its angle until that fires.
 void swing(Draft& draft, Statement& statement) {
-    constexpr double HALF_HEAD = 36, OVERHANG = 14;
+    constexpr double HALF_HEAD = 36, OVERHANG = 14, HILT = 52;
     const Carpenter carpenter(draft, statement, 0.15);
     const double length = statement.positive("length", 220);
     const double clearance = statement.option("above", Draft::HEADROOM);
     const Vec2 hub = draft.ground.at(draft.at(statement)) - Vec2{0, clearance + length};
     const Vec2 along = Vec2::polar(1, PI / 2 - toRadians(statement.option("angle", 0)));
-    const Vec2 head = hub + along * (length - THICKNESS / 2);
+    // A head that hangs low would hook a car: there it moves up, and the hammer is a sword.
+    const bool low = clearance < Draft::HEADROOM;
+    const Vec2 head = hub + along * (low ? HILT : length - THICKNESS / 2);
     const Vec2 across = along.perpendicular() * HALF_HEAD;
 
     carpenter.post(hub);
     carpenter.hub(hub);
-    carpenter.plank(hub - along * OVERHANG, head + along * (THICKNESS / 4));
+    carpenter.plank(hub - along * OVERHANG, hub + along * (length - THICKNESS / 4));
     carpenter.plank(head - across, head + across);
     carpenter.joint(JointRecord::PIVOT, hub);
     carpenter.joint(JointRecord::WELD, head);
