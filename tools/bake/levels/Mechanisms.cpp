@@ -204,7 +204,7 @@ void mill(Draft& draft, Statement& statement) {
 
 /// A hammer on a pivot. With a `switch` it is held at its angle until that fires.
 void swing(Draft& draft, Statement& statement) {
-    constexpr double HALF_HEAD = 36, OVERHANG = 14, HILT = 52;
+    constexpr double HALF_HEAD = 36, OVERHANG = 14, HILT = 52, STRADDLE = 110;
     const Carpenter carpenter(draft, statement, 0.15);
     const double length = statement.positive("length", 220);
     const double clearance = statement.option("above", Draft::HEADROOM);
@@ -215,7 +215,9 @@ void swing(Draft& draft, Statement& statement) {
     const Vec2 head = hub + along * (low ? HILT : length - THICKNESS / 2);
     const Vec2 across = along.perpendicular() * HALF_HEAD;
 
-    carpenter.post(hub);
+    for (const double x : {hub.x - STRADDLE, hub.x + STRADDLE}) {
+        carpenter.picture(std::array{hub, draft.ground.at(x) + Vec2{0, 6}});
+    }
     carpenter.hub(hub);
     carpenter.plank(hub - along * OVERHANG, hub + along * (length - THICKNESS / 4));
     carpenter.plank(head - across, head + across);
