@@ -8,7 +8,7 @@
 #include "bake/copy/CopyJobs.h"
 #include "engine/app/Embedded.h"
 #include "engine/formats/ContentError.h"
-#include "support/TempFolder.h"
+#include "playtest/TempFolder.h"
 
 /// A small project in a temporary folder, with its own build folder and cache.
 class Workshop {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/app/Store.h"
-#include "support/TempFolder.h"
+#include "playtest/TempFolder.h"
 
 /// A temporary folder that holds the stores for as long as it lives.
 class SaveFolder : public TempFolder {

@@ -4,6 +4,7 @@
 #include "engine/app/Log.h"
 #include "playtest/Command.h"
 #include "playtest/Overview.h"
+#include "playtest/campaign/CampaignCommand.h"
 #include "playtest/levels/LevelsCommand.h"
 #include "playtest/race/RaceCommand.h"
 #include "playtest/shots/Shots.h"
@@ -16,6 +17,7 @@ constexpr Command COMMANDS[] = {
     {"shots", "DIR [--only TOUR]", runShots},
     {"overview", "MAP FILE [--car N]", runOverview},
     {"levels", "[MAP...] [--sample] [--jobs N]", runLevels},
+    {"campaign", "[--to LEVEL]", runCampaign},
 };
 
 ScreenSize parseSize(const std::string& text) {

@@ -8,8 +8,8 @@
 #include "engine/app/AppFolder.h"
 #include "engine/formats/ContentError.h"
 #include "engine/render/TexturePage.h"
+#include "playtest/TempFolder.h"
 #include "support/EngineTest.h"
-#include "support/TempFolder.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "game/race/car/PlayerController.h"
 #include "game/race/view/RaceViewRendo.h"
 #include "playtest/Overview.h"
+#include "playtest/TempFolder.h"
 #include "support/RaceWorldTest.h"
-#include "support/TempFolder.h"
 
 namespace {
 

@@ -6,10 +6,11 @@
 
 #include "engine/app/AppFolder.h"
 #include "game/GameConfig.h"
+#include "game/QuickRaceMaps.h"
 #include "game/data/Missions.h"
 #include "game/data/car/CarsData.h"
 #include "game/race/creator/LevelData.h"
-#include "playtest/levels/Parallel.h"
+#include "playtest/Parallel.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ using Role = Trial::Role;
 using Result = Trial::Result;
 
 constexpr std::string_view QUICK_PREFIX = "smart";
-constexpr int CARS_IN_A_GROUP = 5;
 constexpr int NEW_CAR_LEVELS[] = {8, 16, 23};  // where the campaign has cars 2, 3 and 4
 constexpr int FIRST_UPGRADED_LEVEL = 3;
 constexpr int FIRST_SKILL_LEVEL = 6;
@@ -73,8 +73,9 @@ std::string score(const Runs& runs, bool Result::*mission) {
 MapExam::MapExam(std::string name, bool sample)
     : map(std::move(name)), sample(sample), lastCar(CarsData::CARS_COUNT) {
     if (map.starts_with(QUICK_PREFIX)) {
-        lastCar = CARS_IN_A_GROUP * std::atoi(map.c_str() + QUICK_PREFIX.size());
-        firstCar = lastCar - CARS_IN_A_GROUP + 1;
+        const int group = std::atoi(map.c_str() + QUICK_PREFIX.size());
+        while (firstCar < lastCar && QuickRaceMaps::groupOf(firstCar) < group) ++firstCar;
+        while (firstCar < lastCar && QuickRaceMaps::groupOf(lastCar) > group) --lastCar;
         referenceCar = (firstCar + lastCar) / 2;
         return;
     }
@@ -104,15 +105,15 @@ std::vector<Trial> MapExam::plan() const {
 }
 
 void MapExam::run(const Simulator::Options& options, int jobs) {
-    const auto read = inParallel<Goals>(1, 1, [&](int) {
+    const auto read = resultOfOwnProcess<Goals>([&] {
         const Simulator sim(options);
         const std::string path = "maps/" + map + ".vkx";
         const LevelSettings is = LevelData::parse(AppFolder::readText(path), path).settings;
         if (level == 0 || GameConfig::isBonus(level)) return Goals{};
         return Goals{is.mission1Type, is.mission1Value, is.mission2Type, is.mission2Value};
     });
-    if (!read.front()) return faults.push_back("the map cannot be read");
-    goals = *read.front();
+    if (!read) return faults.push_back("the map cannot be read");
+    goals = *read;
 
     const std::vector<Trial> trials = plan();
     const auto results = inParallel<Result>(static_cast<int>(trials.size()), jobs,

@@ -10,7 +10,6 @@
 #include "game/data/Inventory.h"
 #include "game/data/Missions.h"
 #include "game/data/car/CarCatalogue.h"
-#include "game/data/car/CarData.h"
 #include "game/gui/loader/LevelLoaderRendo.h"
 #include "game/race/RaceValues.h"
 #include "game/race/car/RaceCars.h"
@@ -23,8 +22,7 @@ namespace {
 constexpr double LOADING_PATIENCE = 120;
 
 void giveCar(const RacePlan& plan) {
-    const std::vector<CarData> catalogue = CarCatalogue::parse(
-        Xml::parse(AppFolder::readText(CarCatalogue::FILE_NAME), CarCatalogue::FILE_NAME));
+    const std::vector<CarData> catalogue = Races::readCatalogue();
     CarInventory& record = Inventory::instance().cars[plan.car];
     record = {.id = plan.car, .owned = true, .upgrades = {}};
     for (int id = 0; id < CarUpgrades::COUNT; ++id) {
@@ -63,6 +61,11 @@ Value RaceOutcome::toValue() const {
                           {"hits", hits},
                           {"primary", primary},
                           {"secondary", secondary}});
+}
+
+std::vector<CarData> Races::readCatalogue() {
+    const char* file = CarCatalogue::FILE_NAME;
+    return CarCatalogue::parse(Xml::parse(AppFolder::readText(file), file));
 }
 
 void Races::choose(Player& game, const RacePlan& plan) {

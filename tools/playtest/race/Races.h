@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/formats/Value.h"
+#include "game/data/car/CarData.h"
 #include "playtest/Player.h"
 
 /// One race to be played: where, in what and by whom.
@@ -38,6 +39,9 @@ struct RaceOutcome {
 namespace Races {
 
 inline constexpr double TIME_ALLOWED = 300;  ///< Seconds of race time.
+
+/// The cars by id.
+std::vector<CarData> readCatalogue();
 
 /// From any screen of a booted game, does what the garage and the level map would do to choose the
 /// race. The loading screen is then at work.

@@ -1,10 +1,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/app/AppFolder.h"
-#include "engine/formats/Xml.h"
-#include "game/data/car/CarCatalogue.h"
 #include "game/data/car/CarsData.h"
+#include "playtest/race/Races.h"
 #include "support/CarTest.h"
 
 namespace {
@@ -100,8 +98,7 @@ public:
     }
 
     static std::vector<CarData> readCatalogue() {
-        const char* file = CarCatalogue::FILE_NAME;
-        const auto byId = CarCatalogue::parse(Xml::parse(AppFolder::readText(file), file));
+        const auto byId = Races::readCatalogue();
         return {byId.begin() + 1, byId.end()};
     }
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-/// An empty folder that is removed with everything in it at the end of a test.
+/// An empty folder that is removed with everything in it when this object goes.
 class TempFolder {
 public:
     TempFolder() : folder(std::filesystem::temp_directory_path() / "quendry-XXXXXX") {

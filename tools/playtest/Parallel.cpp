@@ -1,4 +1,4 @@
-#include "playtest/levels/Parallel.h"
+#include "playtest/Parallel.h"
 
 #include <sys/mman.h>
 #include <sys/wait.h>

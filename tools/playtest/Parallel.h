@@ -25,3 +25,9 @@ std::vector<std::optional<Result>> inParallel(int count, int jobs,
     }
     return results;
 }
+
+/// The same for one function.
+template <class Result>
+std::optional<Result> resultOfOwnProcess(const std::function<Result()>& work) {
+    return inParallel<Result>(1, 1, [&](int) { return work(); }).front();
+}

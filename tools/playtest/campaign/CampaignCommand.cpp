@@ -1,0 +1,33 @@
+#include "playtest/campaign/CampaignCommand.h"
+
+#include <cstdio>
+
+#include "game/GameConfig.h"
+#include "playtest/Parallel.h"
+#include "playtest/TempFolder.h"
+#include "playtest/campaign/CampaignDay.h"
+
+int runCampaign(Simulator::Options options, Arguments& arguments) {
+    constexpr double DAY = 86400;
+    const int goal = static_cast<int>(arguments.number("to").value_or(GameConfig::LEVELS_COUNT));
+    arguments.finish();
+
+    const TempFolder saves;
+    options.saveFolder = saves.path();
+    CampaignDay::Tally tally;
+    for (; tally.levelsWon < goal && tally.day < CampaignDay::LAST_DAY; ++options.seed) {
+        const auto evening = resultOfOwnProcess<CampaignDay::Tally>([&] {
+            Player game(options);
+            game.backend.startDate += tally.day * DAY;
+            const CampaignDay::Tally played = CampaignDay(game, tally, goal).play();
+            game.backend.inject(AppEvent::Quit);
+            game.app.run();
+            return played;
+        });
+        if (!evening) return 1;
+        tally = *evening;
+    }
+    std::printf("%d of %d levels won in %d days and %d races.\n", tally.levelsWon, goal, tally.day,
+                tally.races);
+    return tally.levelsWon >= goal ? 0 : 1;
+}
