@@ -8,6 +8,7 @@
 #include "game/race/RaceValues.h"
 #include "game/race/view/BgView.h"
 #include "game/race/view/RaceViewRendo.h"
+#include "game/race/view/WaterTheme.h"
 #include "playtest/RaceWorld.h"
 
 namespace {
@@ -18,6 +19,7 @@ constexpr double HEADROOM = 160;
 constexpr double BEYOND_FINISH = 500;
 constexpr double LONGEST_RACE = 150;  // seconds
 constexpr int ROW_GAP = 6;            // pixels
+constexpr Color SEA = 0x124C88;  // the sea bed is added to what lies behind it
 constexpr Color SKY = 0xBFE0F5, TRAIL = 0xE8202A, CAMERA_PATH = 0x2050FF;
 
 using Line = std::vector<Vec2>;
@@ -72,7 +74,7 @@ void saveOverview(Simulator& sim, RaceWorld& world, const std::string& pngPath) 
     Sprite& raceLayer = *RaceViewCurrent::layer(RaceViewCurrent::LANSCAPE_LAYER).parent();
     BgView& background = *sim.find<BgView>();
     background.setVisible(false);
-    sim.stage().setColor(SKY);
+    sim.stage().setColor(world.level().settings.theme == WATER_THEME ? SEA : SKY);
     const double scale = GameConfig::GAME_W / ROW_LENGTH;
     const double screenHeight = GameConfig::GAME_H / scale;
     raceLayer.setScale(scale);

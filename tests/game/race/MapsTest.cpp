@@ -1,8 +1,15 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
 #include "bake/Job.h"
 #include "engine/app/AppFolder.h"
+#include "engine/formats/Json.h"
+#include "game/data/Missions.h"
 #include "game/gfx/data/GFXStorage.h"
 #include "game/race/RaceValues.h"
 #include "game/race/car/PlayerController.h"
+#include "game/race/creator/ClassNames.h"
 #include "game/race/view/RaceViewRendo.h"
 #include "playtest/Overview.h"
 #include "playtest/TempFolder.h"
@@ -72,6 +79,41 @@ TEST_F(Maps, AllDecorOfEveryMapHasItsPicture) {
             world.loadArt(theme);
         }
         EXPECT_TRUE(GFXStorage::pivotOf(decor.second)) << decor.first << ": " << decor.second;
+    }
+}
+
+TEST_F(Maps, BetweenThemTheyUseAllThatALevelCanHold) {
+    using Names = std::set<std::string>;
+    std::set<int> primaries, secondaries;
+    std::set<bool> autoBoost;
+    Names maps, classes;
+    for (const std::string& path : AppFolder::filesAt("maps")) {
+        if (!path.ends_with(".vkx")) continue;
+        maps.insert(path);
+        const std::string text = AppFolder::readText(path);
+        const LevelSettings settings = LevelData::parse(text, path).settings;
+        if (settings.mission1Type > 0) primaries.insert(settings.mission1Type);
+        if (settings.mission2Type > 0) secondaries.insert(settings.mission2Type);
+        autoBoost.insert(settings.autoBoost);
+        const Value file = Json::parse(text, path);
+        for (const Value& layer : file["layers"].items()) {
+            for (const Value& record : layer.items()) classes.insert(*record["className"].string());
+        }
+    }
+    EXPECT_EQ(maps.size(), 54u);
+    EXPECT_EQ(autoBoost.size(), 2u);
+    using M = Missions;
+    EXPECT_EQ(primaries, (std::set{M::PLACE, M::TIME}));
+    // Nothing counts combos, so no level may ask for them.
+    EXPECT_EQ(secondaries, (std::set{M::BACK_FLIP, M::FRONT_FLIP, M::FLIP, M::DOUBLE_FLIP,
+                                     M::TRIPLE_FLIP, M::MEGA_FLIP, M::DESTROY_SNOWMAN, M::AIR_TIME,
+                                     M::BOOST_TIME, M::HIDDEN, M::COIN}));
+    for (const std::string_view name : std::initializer_list<std::string_view>{
+             ClassNames::GROUND, ClassNames::PLANK, ClassNames::LANDSCAPE, "PlayerWP", "BotWP", "ZoneEnter", "BoostZone", "JumpZone", "BrakeZone", "TiltZone", "FinishZone", "CoinE", "TntE", "Barrel", "ShopE", "CactusE", "MarsDestE", "IceDestE", "BirdsE", "Hand", "HayE", "GBarrel", "JointE", "ToggleE", "CameraZoneE", "ItemBox", "BombE"}) {
+        EXPECT_TRUE(classes.contains(std::string(name))) << name;
+    }
+    for (const std::string_view prefix : ClassNames::DECOR_PREFIXES) {
+        EXPECT_THAT(classes, testing::Contains(testing::StartsWith(std::string(prefix))));
     }
 }
 

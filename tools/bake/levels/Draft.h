@@ -28,6 +28,12 @@ struct Site : Stretch {
     std::optional<double> lip;            ///< Where a ramp lets go of a car.
 };
 
+/// The way through the air for which a jump is built.
+struct Flight {
+    Vec2 lip;
+    Vec2 velocity;
+};
+
 /// A picture of the theme, and how it may be placed.
 struct Scenery {
     enum class Role { Small, Middling, Landmark, Buried };
@@ -96,6 +102,7 @@ struct Draft {
     std::map<double, int> lineFrom{{0, 0}};
     std::vector<std::shared_ptr<const Profile>> bridges;
     std::vector<Stretch> sealedPits;  ///< Under solid bridges, where no car gets.
+    std::vector<Flight> flights;
     std::map<std::string, double> marks;
     Site site;
     std::vector<std::function<void()>> furnishings;

@@ -4,6 +4,7 @@
 
 #include "bake/levels/Draft.h"
 #include "game/race/creator/ClassNames.h"
+#include "game/race/view/WaterTheme.h"
 
 namespace bake {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using Points = std::vector<Vec2>;
 
 // The depths of a landscape shape, which also choose its texture.
-constexpr int BACK_WALL = 0, EARTH = 1, EARTH_IN_FRONT = 2, BOARDS_IN_FRONT = 4;
+constexpr int BACK_WALL = 0, EARTH = 1, EARTH_IN_FRONT = 2, BOARDS = 3, BOARDS_IN_FRONT = 4;
 constexpr int ARC_STEPS = 12;
 
 void append(Points& outline, const Points& more) {
@@ -36,6 +37,12 @@ Points arc(Vec2 from, Vec2 to, double bulge) {
     return points;
 }
 
+/// The sea bed's sand is painted to be added to the water, which a landscape shape is not. What
+/// stands on it is made of the theme's third fill, the reef.
+bool underWater(const Draft& draft) {
+    return draft.settings["theme"].number() == WATER_THEME;
+}
+
 void addShape(Draft& draft, const Points& outline, int depth, int id = -1, bool solid = false) {
     draft.records.addLine(Phase::Landscape, ClassNames::LANDSCAPE, outline,
                           {{"layer", depth}, {"id", id}, {"physic", solid}});
@@ -44,7 +51,8 @@ void addShape(Draft& draft, const Points& outline, int depth, int id = -1, bool 
 /// Hides a hollow behind earth or boards until the player drives into `inside`.
 void addCover(Draft& draft, Statement& statement, const Points& outline, const Rect& inside) {
     const int id = draft.newId();
-    addShape(draft, outline, statement.flag("boards") ? BOARDS_IN_FRONT : EARTH_IN_FRONT, id);
+    const bool boards = statement.flag("boards") || underWater(draft);
+    addShape(draft, outline, boards ? BOARDS_IN_FRONT : EARTH_IN_FRONT, id);
     draft.records.addBox(Phase::Toggles, "ToggleE", inside, {{"id", id}});
 }
 
@@ -85,7 +93,7 @@ void addSlab(Draft& draft, Statement& statement, std::shared_ptr<const Profile> 
     draft.records.addLine(Phase::Surface, ClassNames::GROUND, rim, {{"line", true}});
     // The rock lies just under the road, so that wheels touch only what counts as ground.
     for (std::size_t i = 0; i < top.size(); ++i) outline[i].y += 1;
-    addShape(draft, outline, EARTH, -1, true);
+    addShape(draft, outline, underWater(draft) ? BOARDS : EARTH, -1, true);
 
     Points floor = draft.ground.sample(stretch.from, stretch.to);
     const auto cave = [&](double sink) {

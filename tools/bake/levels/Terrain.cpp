@@ -150,6 +150,7 @@ void jump(Draft& draft, Statement& statement) {
 
     // The back of the ramp falls away, and meets the slope well before the touchdown.
     Profile& ground = draft.ground;
+    draft.flights.push_back({ground.last(), velocity});
     const Vec2 meeting = ground.last() + flight - Vec2{1, landing} * ((1 - EARLY) * flight.x);
     const Vec2 back = meeting - ground.last();
     bend(ground, std::min(ROUNDING, back.x / 2), 0, 2 * back.y / back.x - landing);

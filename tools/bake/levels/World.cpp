@@ -80,6 +80,43 @@ std::vector<Vec2> cameraPath(const Draft& draft, Stretch stretch) {
     return path;
 }
 
+/// Where a flight leaves the ground's path far below, a second path goes up with the car, which
+/// would otherwise shrink to a speck. The camera takes whichever is next below the car.
+std::vector<Vec2> flightPath(const Draft& draft, const Flight& flight,
+                             const std::vector<Vec2>& groundPath) {
+    constexpr double BELOW_CAR = 750, WORTHWHILE_LIFT = 300;
+    constexpr double SLOW_CAR = 0.9;  // of the pace
+    const Vec2 velocity = flight.velocity * SLOW_CAR;
+    std::vector<Vec2> path;
+    double lift = 0;
+    for (std::size_t i = 1; i < groundPath.size(); ++i) {
+        const Vec2 below = groundPath[i];
+        const double t = (below.x - flight.lip.x) / velocity.x;
+        if (t < 0) continue;
+        const double carY = flight.lip.y + (velocity.y + draft.gravity() * t / 2) * t;
+        if (carY + BELOW_CAR < below.y) {
+            if (path.empty()) path.push_back(groundPath[i - 1]);
+            path.push_back({below.x, carY + BELOW_CAR});
+            lift = std::max(lift, below.y - path.back().y);
+        } else if (!path.empty()) {
+            path.push_back(below);
+            break;
+        }
+    }
+    return lift > WORTHWHILE_LIFT ? path : std::vector<Vec2>{};
+}
+
+void addCameraPaths(Draft& draft, Stretch stretch) {
+    const auto add = [&](const std::vector<Vec2>& path) {
+        draft.records.addLine(Phase::Ground, ClassNames::GROUND, path, {{"camera", true}});
+    };
+    const std::vector<Vec2> groundPath = cameraPath(draft, stretch);
+    add(groundPath);
+    for (const Flight& flight : draft.flights) {
+        if (const auto path = flightPath(draft, flight, groundPath); !path.empty()) add(path);
+    }
+}
+
 void addWallsAndLid(Draft& draft, Stretch inside) {
     const double top = skyline(draft);
     for (const double x : {inside.from - THICKNESS, inside.to}) {
@@ -129,10 +166,7 @@ void addWorld(Draft& draft) {
         [&](const auto& points, double grip) { records.addSolid(points, THICKNESS, grip); });
     addWallsAndLid(draft, inside);
     // A path would pin a flying car to the top of the screen; without one the camera follows it.
-    if (!draft.ceiling) {
-        records.addLine(Phase::Ground, ClassNames::GROUND, cameraPath(draft, inside),
-                        {{"camera", true}});
-    }
+    if (!draft.ceiling) addCameraPaths(draft, inside);
 
     // A fill ends a screen below its lowest point: one point far down, out of sight, deepens it.
     std::vector<Vec2> fill = ground.sample(whole.from, whole.to);

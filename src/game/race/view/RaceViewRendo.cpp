@@ -7,12 +7,12 @@
 #include "game/race/obj/CameraZone.h"
 #include "game/race/view/BgView.h"
 #include "game/race/view/LevelDrawing.h"
+#include "game/race/view/WaterTheme.h"
 
 namespace {
 
 constexpr int NIGHT_CITY_THEME = 1;
 constexpr int DAY_CITY_THEME = 2;
-constexpr int WATER_THEME = 7;
 constexpr double FINISH_ALPHA = 0.25;
 
 TexturePtr surfaceLine(int lineId) {
