@@ -19,7 +19,7 @@ constexpr double HEADROOM = 160;
 constexpr double BEYOND_FINISH = 500;
 constexpr double LONGEST_RACE = 150;  // seconds
 constexpr int ROW_GAP = 6;            // pixels
-constexpr Color SEA = 0x124C88;  // the sea bed is added to what lies behind it
+constexpr Color SEA = 0x124C88;       // the sea bed is added to what lies behind it
 constexpr Color SKY = 0xBFE0F5, TRAIL = 0xE8202A, CAMERA_PATH = 0x2050FF;
 
 using Line = std::vector<Vec2>;

@@ -108,8 +108,34 @@ TEST_F(Maps, BetweenThemTheyUseAllThatALevelCanHold) {
     EXPECT_EQ(secondaries, (std::set{M::BACK_FLIP, M::FRONT_FLIP, M::FLIP, M::DOUBLE_FLIP,
                                      M::TRIPLE_FLIP, M::MEGA_FLIP, M::DESTROY_SNOWMAN, M::AIR_TIME,
                                      M::BOOST_TIME, M::HIDDEN, M::COIN}));
-    for (const std::string_view name : std::initializer_list<std::string_view>{
-             ClassNames::GROUND, ClassNames::PLANK, ClassNames::LANDSCAPE, "PlayerWP", "BotWP", "ZoneEnter", "BoostZone", "JumpZone", "BrakeZone", "TiltZone", "FinishZone", "CoinE", "TntE", "Barrel", "ShopE", "CactusE", "MarsDestE", "IceDestE", "BirdsE", "Hand", "HayE", "GBarrel", "JointE", "ToggleE", "CameraZoneE", "ItemBox", "BombE"}) {
+    for (const std::string_view name :
+         std::initializer_list<std::string_view>{ClassNames::GROUND,
+                                                 ClassNames::PLANK,
+                                                 ClassNames::LANDSCAPE,
+                                                 "PlayerWP",
+                                                 "BotWP",
+                                                 "ZoneEnter",
+                                                 "BoostZone",
+                                                 "JumpZone",
+                                                 "BrakeZone",
+                                                 "TiltZone",
+                                                 "FinishZone",
+                                                 "CoinE",
+                                                 "TntE",
+                                                 "Barrel",
+                                                 "ShopE",
+                                                 "CactusE",
+                                                 "MarsDestE",
+                                                 "IceDestE",
+                                                 "BirdsE",
+                                                 "Hand",
+                                                 "HayE",
+                                                 "GBarrel",
+                                                 "JointE",
+                                                 "ToggleE",
+                                                 "CameraZoneE",
+                                                 "ItemBox",
+                                                 "BombE"}) {
         EXPECT_TRUE(classes.contains(std::string(name))) << name;
     }
     for (const std::string_view prefix : ClassNames::DECOR_PREFIXES) {
