@@ -161,7 +161,11 @@ void seesaw(Draft& draft, Statement& statement) {
     const double depth = statement.positive("depth", 200);
 
     const Vec2 ledge = draft.ground.last();
-    const Vec2 near = ledge + TO_AXIS + Vec2{CLEARANCE, 3};
+    // Sunk by as much as its near end rises, the plank never bars the way of a car that follows.
+    constexpr Vec2 DOWN_THE_CLIFF{0.6, 1};
+    const double rise = PIVOT_SHARE * length * (std::sin(tilt) + std::sin(travel - tilt));
+    const Vec2 near =
+        ledge + TO_AXIS + Vec2{CLEARANCE, 3} + DOWN_THE_CLIFF * (statement.flag("sunk") ? rise : 0);
     const Vec2 pivot = near + Vec2::polar(PIVOT_SHARE * length, -tilt);
     const Vec2 arm = Vec2::polar((1 - PIVOT_SHARE) * length - KNOT, -tilt);
     const Vec2 tipped = pivot + arm.rotated(travel);
