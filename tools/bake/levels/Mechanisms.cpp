@@ -208,7 +208,7 @@ void mill(Draft& draft, Statement& statement) {
 
 /// A hammer on a pivot. With a `switch` it is held at its angle until that fires.
 void swing(Draft& draft, Statement& statement) {
-    constexpr double HALF_HEAD = 36, OVERHANG = 14, HILT = 52, STRADDLE = 110;
+    constexpr double HALF_HEAD = 36, OVERHANG = 14, HILT = 52, STRADDLE = 110, HALF_SWEEP = 55;
     const Carpenter carpenter(draft, statement, 0.15);
     const double length = statement.positive("length", 220);
     const double clearance = statement.option("above", Draft::HEADROOM);
@@ -227,6 +227,11 @@ void swing(Draft& draft, Statement& statement) {
     carpenter.plank(head - across, head + across);
     carpenter.joint(JointRecord::PIVOT, hub);
     carpenter.joint(JointRecord::WELD, head);
+    if (low) {
+        // Tied so that it only swings onward: pointing back, it would spit the next car.
+        const Vec2 knot = along * (length - THICKNESS);
+        carpenter.rope(hub + knot, hub + knot.rotated(-toRadians(HALF_SWEEP)));
+    }
     draft.roofed.push_back({hub.x - length / 2, hub.x + length / 2});
     if (const int id = draft.switchOf(statement); id >= 0) {
         carpenter.joint(JointRecord::WELD, (hub + head) / 2, {{"toggleId", id}});
