@@ -4,6 +4,7 @@
 #include "engine/app/Log.h"
 #include "playtest/Command.h"
 #include "playtest/Overview.h"
+#include "playtest/bench/BenchCommand.h"
 #include "playtest/campaign/CampaignCommand.h"
 #include "playtest/levels/LevelsCommand.h"
 #include "playtest/race/RaceCommand.h"
@@ -18,6 +19,7 @@ constexpr Command COMMANDS[] = {
     {"overview", "MAP FILE [--car N]", runOverview},
     {"levels", "[MAP...] [--sample] [--jobs N]", runLevels},
     {"campaign", "[--to LEVEL]", runCampaign},
+    {"bench", "[--level MAP]", runBench},
 };
 
 ScreenSize parseSize(const std::string& text) {

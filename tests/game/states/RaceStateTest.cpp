@@ -11,8 +11,8 @@
 #include "game/sounds/RaceSounds.h"
 #include "game/states/GarageState.h"
 #include "game/states/PreRaceState.h"
+#include "playtest/Allocations.h"
 #include "sound/SoundPitch.h"
-#include "support/Allocations.h"
 #include "support/Launch.h"
 #include "support/RaceTest.h"
 

@@ -70,6 +70,13 @@ void Screens::awaitGarage() {
     if (const HintGUI* hint = game.find<HintGUI>()) game.tap(hint->globalBounds().center() / 2);
 }
 
+void Screens::quitRace() {
+    Races::start(game);
+    tapWhenReady("pause_btn");
+    tapWhenReady("close_btn");
+    awaitGarage();
+}
+
 void Screens::closeShop() {
     if (game.find<ShopGUIRendo>()) tapWhenReady("back_btn");
 }

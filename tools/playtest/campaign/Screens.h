@@ -26,6 +26,9 @@ public:
     /// From the loading screen, through the race and its results, to the garage.
     RaceOutcome race();
 
+    /// From the loading screen into the race, and out of it by the pause window, to the garage.
+    void quitRace();
+
 private:
     void await(const std::string& what, const std::function<bool()>& condition);
     void tapWhenReady(const std::string& name);

@@ -3,7 +3,7 @@
 #include "engine/app/Random.h"
 #include "game/data/car/CarsData.h"
 #include "game/race/RaceValues.h"
-#include "support/Allocations.h"
+#include "playtest/Allocations.h"
 #include "support/CarTest.h"
 
 namespace {
