@@ -18,8 +18,11 @@
 #include "engine/formats/Json.h"
 #include "engine/render/Renderer.h"
 #include "game/GameManager.h"
+#include "game/GameRoot.h"
+#include "game/gui/GUIPreloader.h"
 #include "game/race/car/RaceCars.h"
 #include "game/states/LevelMapState.h"
+#include "game/states/MenuState.h"
 #include "game/states/RaceState.h"
 #include "playtest/Allocations.h"
 #include "playtest/Parallel.h"
@@ -133,12 +136,20 @@ RaceFrames measureRace(Simulator::Options options, const std::string& map, bool 
     return figures;
 }
 
-/// From the start of the program to a menu that is drawn and no longer covered.
+/// From the start of the program to the first frame that shows the menu, as the cover over it
+/// begins to fade.
 double measureMenu(Simulator::Options options) {
     const auto start = Clock::now();
     Player game(options);
     game.backend.drawsEveryFrame = true;
-    game.boot();
+    const auto shown = [&] {
+        const auto* root = game.find<GameRoot>();
+        if (!root || !root->gameManager) return false;
+        const GameManager& manager = *root->gameManager;
+        return manager.currentState == manager.menuState.get() &&
+               !GUIPreloader::instance().active();
+    };
+    if (!game.waitUntil(shown)) throw std::runtime_error("The menu does not come");
     return millisecondsSince(start);
 }
 
