@@ -13,7 +13,9 @@
 namespace {
 
 constexpr Command COMMANDS[] = {
-    {"race", "LEVEL [--car N] [--upgrades none|half|max] [--driver auto|idle] [--shots DIR]",
+    {"race",
+     "LEVEL [--car N] [--upgrades none|half|max] [--driver auto|idle] [--shots DIR]\n"
+     "        [--sound FILE.wav] [--pause SECONDS]",
      runRace},
     {"shots", "DIR [--only TOUR]", runShots},
     {"overview", "MAP FILE [--car N]", runOverview},
