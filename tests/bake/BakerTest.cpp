@@ -83,6 +83,7 @@ TEST(Baker, ABrokenSourceFailsWithItsFileAndTheReason) {
         {"<circle q:picture='a' q:tile='x' r='5' fill='red'/>", "q:box"},
         {"<circle q:sprite='a' r='5' fill='red' transform='spin(3)'/>", "spin"},
         {"<rect q:sprite='wide' width='1100' height='9' fill='red'/>", "does not fit"},
+        {"<rect q:picture='wide' width='1030' height='9' fill='red'/>", "larger than 1024"},
         {std::string(DOT) + DOT, "clashes"},
         {std::string(DOT) + "<circle q:sprite='do' q:frames='2' r='5' fill='red'/>", "flipbook do"},
         {"<g q:car='1' q:ground='9'/>", "q:body"},

@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "game/gfx/data/GFXStorage.h"
 #include "playtest/Player.h"
 
 std::vector<std::vector<std::byte>> bytesInParallel(int count, int jobs, std::size_t size,
@@ -24,7 +25,11 @@ std::vector<std::vector<std::byte>> bytesInParallel(int count, int jobs, std::si
     for (int next = 0; next < count || !running.empty();) {
         if (next < count && std::ssize(running) < jobs) {
             const int index = next++;
-            running[startProcess([&] { return work(index, slot(index)), 0; })] = index;
+            // A run that missed art has failed, though it wrote its result.
+            running[startProcess([&] {
+                work(index, slot(index));
+                return GFXStorage::missing.empty() ? 0 : 1;
+            })] = index;
             continue;
         }
         int status = 0;

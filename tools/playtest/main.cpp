@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "engine/app/Log.h"
+#include "game/gfx/data/GFXStorage.h"
 #include "playtest/Command.h"
 #include "playtest/Overview.h"
 #include "playtest/bench/BenchCommand.h"
@@ -13,7 +14,9 @@
 namespace {
 
 constexpr Command COMMANDS[] = {
-    {"race", "LEVEL [--car N] [--upgrades none|half|max] [--driver auto|idle] [--shots DIR]",
+    {"race",
+     "LEVEL [--car N] [--upgrades none|half|max] [--driver auto|idle] [--shots DIR]\n"
+     "        [--sound FILE.wav] [--pause SECONDS]",
      runRace},
     {"shots", "DIR [--only TOUR]", runShots},
     {"overview", "MAP FILE [--car N]", runOverview},
@@ -42,7 +45,10 @@ int run(Arguments arguments) {
 
     const std::string name = arguments.next("COMMAND");
     for (const Command& command : COMMANDS) {
-        if (name == command.name) return command.run(options, arguments);
+        if (name != command.name) continue;
+        const int status = command.run(options, arguments);
+        // The art that was asked for and not found has been named as it was missed.
+        return GFXStorage::missing.empty() ? status : 1;
     }
     throw std::invalid_argument("There is no command " + name);
 }

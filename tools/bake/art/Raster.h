@@ -10,9 +10,10 @@ namespace bake {
 
 /// The pixels to a unit of the finer quality; the other is made from it by halving.
 inline constexpr int FINE_SCALE = 2;
-/// The longest sides of an atlas and of a lone picture, in pixels.
+/// The longest sides of an atlas and of a lone picture, in pixels of the finer quality: the
+/// largest texture that every device takes.
 inline constexpr int MAX_ATLAS_SIZE = 2048;
-inline constexpr int MAX_PICTURE_SIZE = 4096;
+inline constexpr int MAX_PICTURE_SIZE = MAX_ATLAS_SIZE;
 
 /// A rendered drawing.
 struct Raster {

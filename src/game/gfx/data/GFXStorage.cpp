@@ -1,5 +1,6 @@
 #include "game/gfx/data/GFXStorage.h"
 
+#include "engine/app/Log.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/MovieClip.h"
 #include "engine/formats/ContentError.h"
@@ -17,6 +18,10 @@ Vec2 requirePivot(const GFXStorage::Points& table, const std::string& name) {
     return found->second;
 }
 
+void noteMissing(const std::string& name) {
+    if (GFXStorage::missing.insert(name).second) Log::warn("There is no art named", name);
+}
+
 }  // namespace
 
 void GFXStorage::init() {
@@ -28,15 +33,27 @@ AssetManager& GFXStorage::getAssetManager() {
     return *assets;
 }
 
-TexturePtr GFXStorage::getTexture(const std::string& name) {
+TexturePtr GFXStorage::findTexture(const std::string& name) {
     TexturePtr& texture = textureCache[name];
     if (!texture) texture = getAssetManager().getTexture(name);
     return texture;
 }
 
-const Textures& GFXStorage::getTextures(const std::string& prefix) {
+const Textures& GFXStorage::findTextures(const std::string& prefix) {
     Textures& frames = frameCache[prefix];
     if (frames.empty()) frames = getAssetManager().getTextures(prefix);
+    return frames;
+}
+
+TexturePtr GFXStorage::getTexture(const std::string& name) {
+    TexturePtr texture = findTexture(name);
+    if (!texture) noteMissing(name);
+    return texture;
+}
+
+const Textures& GFXStorage::getTextures(const std::string& prefix) {
+    const Textures& frames = findTextures(prefix);
+    if (frames.empty()) noteMissing(prefix);
     return frames;
 }
 
@@ -53,7 +70,7 @@ std::shared_ptr<Image> GFXStorage::makeImage(const std::string& name, const Poin
 
 std::shared_ptr<MovieClip> GFXStorage::makeClip(const std::string& prefix, double fps,
                                                 const Points& table) {
-    const Textures& frames = getTextures(prefix);
+    const Textures& frames = findTextures(prefix);
     if (frames.empty()) throw ContentError(prefix, "no such flipbook in the application folder");
     auto clip = std::make_shared<MovieClip>(frames, fps);
     clip->setPivot(requirePivot(table, prefix));

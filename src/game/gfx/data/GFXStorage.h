@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/formats/Bytes.h"
@@ -28,11 +29,19 @@ public:
     static void init();
     static AssetManager& getAssetManager();
 
-    /// Null when there is none.
+    /// Art that the race needs. One that is not there gives null, or no frames, and is logged and
+    /// kept in `missing`.
     static TexturePtr getTexture(const std::string& name);
 
-    /// The frames whose names begin with the prefix, in name order; empty when there are none.
+    /// The frames whose names begin with the prefix, in name order.
     static const Textures& getTextures(const std::string& prefix);
+
+    /// For art that a theme or a car may leave out: these say nothing when it is not there.
+    static TexturePtr findTexture(const std::string& name);
+    static const Textures& findTextures(const std::string& prefix);
+
+    /// The names that `getTexture` and `getTextures` did not find, over the whole run.
+    static inline std::set<std::string> missing;
 
     /// The entry of `pivots`, if it has one.
     static std::optional<Vec2> pivotOf(const std::string& name);

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Stage.h"
+#include "engine/formats/ContentError.h"
 #include "game/GameConfig.h"
 #include "game/GameData.h"
 #include "game/data/car/CarsData.h"
@@ -32,7 +33,10 @@ GarageGUIRendo::GarageGUIRendo(const AssetManager& assets, Callback<int> onSelec
 
     shopButton = Widgets::button(*this, assets, "shop_btn", SHOP_BUTTON,
                                  {this, [this] { shopSignal.notify(); }});
-    attention = add<MovieClip>(assets.getTextures("active_anim"));
+    Textures frames = assets.getTextures("active_anim");
+    if (frames.empty())
+        throw ContentError("active_anim", "no such flipbook in the application folder");
+    attention = add<MovieClip>(std::move(frames));
     attention->setName("active_anim");
     DisplayFactory::pivotToCenter(*attention);
     attention->setPosition(SHOP_BUTTON);

@@ -75,7 +75,7 @@ void MenuGUIRendo::showLandscape(const Value& record) {
 
 void MenuGUIRendo::showDBAnimation(const Value& record) {
     const auto dust = std::make_shared<ParticleSystem>(ParticleOptions::fromXml(
-        assets.requireXml("particle"), assets.getTexture("particle"), "particle"));
+        assets.requireXml("particle"), assets.requireTexture("particle"), "particle"));
     for (const char* name : {"car1", "car3", "car2"}) {
         cars.push_back(Armatures::build(assets, name, "skeleton", "texture"));
         cars.back()->setPosition(pointOf(record, "layout", name));

@@ -40,7 +40,7 @@ void CarBodyView::addDecorations(const CarGeometry& geometry) {
     for (const CarGeometry::Art& art : geometry.art) {
         const std::string suffix = std::to_string(skinId) + "_" + art.id;
         std::shared_ptr<Image> decoration;
-        if (GFXStorage::getTexture("car_art_" + suffix)) {
+        if (GFXStorage::findTexture("car_art_" + suffix)) {
             decoration = carImage("car_art_" + suffix);
         } else {
             const auto clip =

@@ -15,7 +15,9 @@ constexpr double DUST_TIME = 0.1;
 std::shared_ptr<CarWheelView> CarWheelView::get(const CarParams& params, bool isBack,
                                                 bool isPlayer) {
     std::string textureKey = "car_wheel_" + std::to_string(params.skinId);
-    if (!GFXStorage::getTexture(textureKey)) textureKey += isBack ? "_0" : "_1";
+    if (!GFXStorage::findTexture(textureKey)) textureKey += isBack ? "_0" : "_1";
+    // A car drawn without wheels has no pivot for them either.
+    if (!CarsData::pivots.contains(textureKey)) return nullptr;
     const TexturePtr texture = GFXStorage::getTexture(textureKey);
     if (!texture) return nullptr;
 

@@ -85,9 +85,9 @@ void DestroyedObject::create(const DestroyedRecord& obj) {
 
 void DestroyedObject::createBase() {
     const std::string name = artName(type, "base");
-    if (GFXStorage::getTexture(name)) {
+    if (GFXStorage::findTexture(name)) {
         addChild(GFXStorage::makeImage(name));
-    } else if (!GFXStorage::getTextures(name + "_anim").empty()) {
+    } else if (!GFXStorage::findTextures(name + "_anim").empty()) {
         baseFrames = GFXStorage::makeClip(name + "_anim", FPS);
         addChild(baseFrames);
     }

@@ -72,7 +72,7 @@ void RaceViewRendo::addGround(double x, double y, const std::vector<Vec2>& point
     if (drawLine) {
         TexturePtr line = surfaceLine(lineId);
         if (!line) {
-            line = GFXStorage::getTexture("road0_" + std::to_string(lineId));
+            line = GFXStorage::findTexture("road0_" + std::to_string(lineId));
             layer = RaceViewCurrent::FRONT_DECOR_LAYER;
         }
         if (line) LevelDrawing::line(*strip, points, line);
