@@ -35,11 +35,14 @@ TexturePtr makeTexture(Bitmap bitmap, const std::string& path, double scale) {
 
 struct AssetManager::Load {
     Load(const std::vector<std::string>& paths, Callback<double> callback)
-        : batch(paths, App::instance().backend().draws()), onProgress(std::move(callback)) {}
+        : batch(paths, App::instance().backend().draws()),
+          onProgress(std::move(callback)),
+          startFrame(App::instance().frameNumber()) {}
 
     AssetBatch batch;
     Callback<double> onProgress;
     double reported = 0;
+    std::uint64_t startFrame;  // a load that begins between frames ends on a later one
 };
 
 AssetManager::AssetManager(double scaleFactor) : scale(scaleFactor) {}
@@ -68,6 +71,7 @@ void AssetManager::poll() {
     }
     // The callback may destroy this loader, so it comes last.
     Load& first = *loads.front();
+    if (first.startFrame == App::instance().frameNumber()) return;
     const double ratio = App::instance().backend().runsInRealTime() ? first.batch.progress() : 1;
     if (ratio < 1) {
         if (ratio > std::exchange(first.reported, ratio)) first.onProgress(ratio);

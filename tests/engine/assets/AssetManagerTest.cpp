@@ -58,6 +58,20 @@ TEST_F(Assets, AFolderLoadsOnALaterFrameByNameAndKindAndIsFreedByName) {
     EXPECT_EQ(TexturePage::count(), pages);
 }
 
+TEST_F(Assets, ALoadStartedWhenAnotherEndsEndsOnALaterFrame) {
+    std::vector<std::string> order;
+    assets.enqueue("group/sheet.png");
+    assets.load([&] {
+        order.push_back("first");
+        assets.enqueue("group/sheet.data");
+        assets.load([&] { order.push_back("second"); });
+    });
+    for (const auto& expected : {std::vector<std::string>{"first"}, {"first", "second"}}) {
+        sim.frames(1);
+        EXPECT_EQ(order, expected);
+    }
+}
+
 TEST_F(Assets, ADisposedLoaderCallsNobody) {
     assets.enqueue("group");
     assets.load([] { ADD_FAILURE(); });
