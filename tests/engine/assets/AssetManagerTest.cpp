@@ -52,6 +52,9 @@ TEST_F(Assets, AFolderLoadsOnALaterFrameByNameAndKindAndIsFreedByName) {
     EXPECT_EQ(assets.getTextures("run")[1]->uv(), (Rect{0.5, 0, 0.5, 1}));
     EXPECT_TRUE(assets.getXml("spark") && !assets.getTextureAtlas("spark"));
     EXPECT_EQ(asText(assets.requireByteArray("sheet")), "bytes");
+    EXPECT_THAT([&] { assets.requireTexture("run02"); },
+                testing::ThrowsMessage<ContentError>(
+                    testing::StrEq("run02: no such picture in group, group/inner")));
 
     assets.removeTextureAtlas("sheet");
     assets.removeTexture("spark");
