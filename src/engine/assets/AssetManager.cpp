@@ -48,7 +48,7 @@ struct AssetManager::Load {
     AssetBatch batch;
     Callback<double> onProgress;
     double reported = 0;
-    std::uint64_t startFrame;  // a load that begins between frames ends on a later one
+    std::uint64_t startFrame;  // it ends on a later frame, even if started between frames
 };
 
 AssetManager::AssetManager(double scaleFactor) : scale(scaleFactor) {}
