@@ -29,7 +29,7 @@ TEST(StartUp, ThePictureGivesWayToTheCoverAndTheCoverToTheMenu) {
     Player game;
     EXPECT_TRUE(Main::loader && game.backend.fullScreen && game.backend.keptAwake);
     ASSERT_TRUE(game.waitUntil([] { return !Main::loader; }));
-    EXPECT_TRUE(GUIPreloader::instance().onStage());
+    EXPECT_TRUE(GUIPreloader::instance().active());
     EXPECT_EQ(GUIPreloader::instance().dbCardId, 13);
     game.boot();
 }

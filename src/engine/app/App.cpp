@@ -53,6 +53,7 @@ void App::run() {
 
 void App::frame() {
     platform.waitForFrame(!isActive);
+    ++frameCount;
     const double now = platform.runTimeSeconds();
     const double passed = isActive ? std::min(now - lastFrameTime, LONGEST_FRAME) : 0;
     lastFrameTime = now;

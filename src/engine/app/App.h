@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,9 @@ public:
     double frameRate() const;
     bool active() const { return isActive; }
 
+    /// Counts the frames begun so far.
+    std::uint64_t frameNumber() const { return frameCount; }
+
     /// Shown above the stage, in screen pixels.
     Sprite& overlay() { return *theOverlay; }
 
@@ -67,6 +71,7 @@ private:
     std::shared_ptr<Stage> theStage;
     std::shared_ptr<Sprite> theOverlay;
     double lastFrameTime = 0;
+    std::uint64_t frameCount = 0;
     bool isActive = true;
     bool quitting = false;
 };

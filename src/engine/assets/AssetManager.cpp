@@ -1,6 +1,7 @@
 #include "engine/assets/AssetManager.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/app/App.h"
 #include "engine/app/AppFolder.h"
@@ -19,10 +20,15 @@ typename Map::mapped_type lookUp(const Map& map, const std::string& name) {
     return found == map.end() ? nullptr : found->second;
 }
 
+/// Names the folders that were looked in, so that the message leads to the file at fault.
 template <class Pointer>
-Pointer required(Pointer asset, const std::string& name, const std::string& kind) {
-    if (!asset) throw ContentError(name, "no such " + kind + " in the application folder");
-    return asset;
+Pointer required(Pointer asset, const std::string& name, const std::string& kind,
+                 const std::set<std::string>& folders) {
+    if (asset) return asset;
+    std::string where;
+    for (const std::string& folder : folders) where += (where.empty() ? "" : ", ") + folder;
+    throw ContentError(
+        name, "no such " + kind + " in " + (where.empty() ? "the application folder" : where));
 }
 
 TexturePtr makeTexture(Bitmap bitmap, const std::string& path, double scale) {
@@ -35,11 +41,14 @@ TexturePtr makeTexture(Bitmap bitmap, const std::string& path, double scale) {
 
 struct AssetManager::Load {
     Load(const std::vector<std::string>& paths, Callback<double> callback)
-        : batch(paths, App::instance().backend().draws()), onProgress(std::move(callback)) {}
+        : batch(paths, App::instance().backend().draws()),
+          onProgress(std::move(callback)),
+          startFrame(App::instance().frameNumber()) {}
 
     AssetBatch batch;
     Callback<double> onProgress;
     double reported = 0;
+    std::uint64_t startFrame;  // it ends on a later frame, even if started between frames
 };
 
 AssetManager::AssetManager(double scaleFactor) : scale(scaleFactor) {}
@@ -68,6 +77,7 @@ void AssetManager::poll() {
     }
     // The callback may destroy this loader, so it comes last.
     Load& first = *loads.front();
+    if (first.startFrame == App::instance().frameNumber()) return;
     const double ratio = App::instance().backend().runsInRealTime() ? first.batch.progress() : 1;
     if (ratio < 1) {
         if (ratio > std::exchange(first.reported, ratio)) first.onProgress(ratio);
@@ -85,6 +95,7 @@ void AssetManager::adopt(AssetBatch& batch) {
     std::ranges::stable_partition(
         files, [](const auto& file) { return std::holds_alternative<Bitmap>(file.content); });
     for (auto& [path, name, content] : files) {
+        folders.insert(std::filesystem::path(path).parent_path().string());
         try {
             if (auto* bitmap = std::get_if<Bitmap>(&content)) {
                 textures[name] = makeTexture(std::move(*bitmap), path, scale);
@@ -168,15 +179,15 @@ std::vector<std::string> AssetManager::getSoundNames() const {
 }
 
 TexturePtr AssetManager::requireTexture(const std::string& name) const {
-    return required(getTexture(name), name, "picture");
+    return required(getTexture(name), name, "picture", folders);
 }
 
 const XmlElement& AssetManager::requireXml(const std::string& name) const {
-    return *required(getXml(name), name + ".xml", "document");
+    return *required(getXml(name), name + ".xml", "document", folders);
 }
 
 const Bytes& AssetManager::requireByteArray(const std::string& name) const {
-    return *required(getByteArray(name), name + ".data", "record");
+    return *required(getByteArray(name), name + ".data", "record", folders);
 }
 
 void AssetManager::dispose() {
@@ -188,4 +199,5 @@ void AssetManager::dispose() {
     documents.clear();
     records.clear();
     sounds.clear();
+    folders.clear();
 }

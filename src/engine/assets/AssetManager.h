@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,4 +83,5 @@ private:
     std::map<std::string, std::shared_ptr<const XmlElement>> documents;
     std::map<std::string, std::shared_ptr<const Bytes>> records;
     std::map<std::string, std::shared_ptr<Sound>> sounds;
+    std::set<std::string> folders;  // of the files loaded
 };

@@ -52,10 +52,27 @@ TEST_F(Assets, AFolderLoadsOnALaterFrameByNameAndKindAndIsFreedByName) {
     EXPECT_EQ(assets.getTextures("run")[1]->uv(), (Rect{0.5, 0, 0.5, 1}));
     EXPECT_TRUE(assets.getXml("spark") && !assets.getTextureAtlas("spark"));
     EXPECT_EQ(asText(assets.requireByteArray("sheet")), "bytes");
+    EXPECT_THAT([&] { assets.requireTexture("run02"); },
+                testing::ThrowsMessage<ContentError>(
+                    testing::StrEq("run02: no such picture in group, group/inner")));
 
     assets.removeTextureAtlas("sheet");
     assets.removeTexture("spark");
     EXPECT_EQ(TexturePage::count(), pages);
+}
+
+TEST_F(Assets, ALoadStartedWhenAnotherEndsEndsOnALaterFrame) {
+    std::vector<std::string> order;
+    assets.enqueue("group/sheet.png");
+    assets.load([&] {
+        order.push_back("first");
+        assets.enqueue("group/sheet.data");
+        assets.load([&] { order.push_back("second"); });
+    });
+    for (const auto& expected : {std::vector<std::string>{"first"}, {"first", "second"}}) {
+        sim.frames(1);
+        EXPECT_EQ(order, expected);
+    }
 }
 
 TEST_F(Assets, ADisposedLoaderCallsNobody) {

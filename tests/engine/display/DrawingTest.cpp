@@ -1,3 +1,5 @@
+#include "engine/assets/AssetManager.h"
+#include "engine/display/Button.h"
 #include "engine/display/Gradient.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Quad.h"
@@ -28,6 +30,8 @@ TexturePtr pattern() {
 class Drawing : public EngineTest {
 protected:
     Drawing() : EngineTest({.size = {800, 480}}) {}
+
+    AssetManager assets;
 
     struct Probe {
         int x, y;
@@ -87,6 +91,23 @@ protected:
         put<TextField>(stage, {10, 390}, 400, 70, "The Quendry", bold, 56, 0xBBFF00)
             .setRotation(-0.05);
 
+        // The baked bitmap font, a soft-edged picture of an atlas, a button and a flipbook.
+        for (const char* path : {"sd/fonts", "sd/roulette_gui"}) assets.enqueue(path);
+        assets.load(nullptr);
+        sim.frames(2);
+        put<TextField>(stage, {420, 380}, 230, 40, "Bitmap font 1234", "default_font", 28);
+        put<Quad>(stage, {660, 380}, 60, 90, 0x3FAEF5);
+        put<Image>(stage, {675, 390}, assets.requireTexture("diamond_icon")).setScale(1.5);
+        Button& button =
+            put<Button>(stage, {420, 425}, Gradient::vertical(110, 44, {{0x55AE2D, 1, 0}}));
+        button.label().setText("Button");
+        button.label().setFont(bold, 24);
+        auto& flipbook = put<MovieClip>(
+            stage, {560, 430},
+            Textures{pattern(), Gradient::vertical(24, 12, {{RED, 1, 0}, {RED, 1, 1}})});
+        flipbook.setScale(2);
+        flipbook.setCurrentFrame(1);
+
         return {{20, 20, RED, "a quad"},
                 {40, 20, 0xFFFF00, "added colours"},
                 {100, 20, 0x808080, "half alpha"},
@@ -103,7 +124,9 @@ protected:
                 {294, 125, BLUE, "a line's foot"},
                 {580, 150, BLUE, "a rounded rectangle"},
                 {521, 107, 0x202020, "its corner"},
-                {580, 106, 0xFFFFFF, "its outline"}};
+                {580, 106, 0xFFFFFF, "its outline"},
+                {425, 465, 0x55AE2D, "a button's face"},
+                {580, 440, RED, "a flipbook's second frame"}};
     }
 };
 

@@ -16,6 +16,12 @@
 namespace {
 
 constexpr const char* RECORD = "menu";
+
+/// Where the record comes from, for messages.
+std::string recordFile() {
+    return GameConfig::artPath(std::string("menu/") + RECORD + ".data");
+}
+
 constexpr Color SKY_BLUE = 0x2A9BE3;
 constexpr int CLOUD_COUNT = 6;
 constexpr double CAR_SPEED = 0.5;
@@ -24,7 +30,7 @@ constexpr Vec2 DUST_OFFSET{0, 64};
 Vec2 pointOf(const Value& record, const std::string& table, const std::string& name) {
     const Value& point = record[table][name];
     const auto x = point["x"].number(), y = point["y"].number();
-    if (!x || !y) throw ContentError(RECORD, "no " + table + " entry for " + name);
+    if (!x || !y) throw ContentError(recordFile(), "no " + table + " entry for " + name);
     return {*x, *y};
 }
 
@@ -37,7 +43,7 @@ void layOut(DisplayObject& object, const Value& record, const std::string& name)
 }  // namespace
 
 MenuGUIRendo::MenuGUIRendo(AssetManager& theAssets) : assets(theAssets) {
-    const Value record = Amf3::read(assets.requireByteArray(RECORD), RECORD);
+    const Value record = Amf3::read(assets.requireByteArray(RECORD), recordFile());
     assets.removeByteArray(RECORD);
 
     Widgets::centreOnStage(*this);
