@@ -39,7 +39,11 @@ void shootCountdown(Shots& game) {
     game.tap("magnet_booster");
     game.take("countdown-buying");
     game.tap("Yes");
+    // The drive hint waits for the end of the countdown.
+    RacePhysics::instance().hintCallback(HintGUI::ACCEL);
     game.waitUntil([&] { return game.find("green_mid"); });
+    game.take("hint-drive");
+    Thumbs(game).answerHint();
     game.take("countdown-over");
 }
 
