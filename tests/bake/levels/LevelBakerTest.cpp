@@ -8,7 +8,9 @@
 #include "engine/formats/Json.h"
 #include "game/race/RaceValues.h"
 #include "game/race/physics/Filters.h"
+#include "game/race/physics/Materials.h"
 #include "game/race/physics/RacePhysics.h"
+#include "interfaces/IActivatable.h"
 #include "support/RaceWorldTest.h"
 
 namespace {
@@ -17,6 +19,12 @@ class LevelBaker : public RaceWorldTest {
 protected:
     static std::string track(const std::string& pieces, const std::string& setup = "") {
         return "theme west\n" + setup + "\nstart\n" + pieces + "\nfinish";
+    }
+
+    /// A button, and 1834 into the piece the foot of a drawbridge 230 above the ground.
+    static std::string drawbridge(int button) {
+        return "flat 4000\n button b at=" + std::to_string(button) +
+               "\n upper from=2500 to=3500 above=230\n drawbridge switch=b";
     }
 };
 
@@ -31,6 +39,9 @@ TEST_F(LevelBaker, AMistakeIsReportedWithItsLine) {
         {track("flat 900\n prop snowman"), R"(:5: prop: "snowman" is none of)"},
         {track("gap 300"), ":4: gap: this depth needs a width of"},
         {track("hills 900 height=200\n upper above=250"), ":5: upper: no car fits under it"},
+        {track(drawbridge(700)),
+         ":7: drawbridge: its switch fires 1209 before its foot, and a car "
+         "needs 1335"},
         {track("hint jump", "set brake=false"), ":4: hint: the level does not offer"},
         {track("bots 2"), ":4: bots: the bots come before the start"},
         {track("", "bots 2 16"), ":2: bots: there is no car 16"},
@@ -84,6 +95,41 @@ TEST_F(LevelBaker, AJumpGivesItsAirAndItsArcIsCollectedAtThePace) {
         ASSERT_TRUE(world.runUntil([&] { return world.car().finished; }, 30));
         EXPECT_NEAR(world.car().stats->airTimeMax + 0.25, 2, 0.3) << pace;
         EXPECT_GE(RaceValues::currentCoin, 6) << pace;
+    }
+}
+
+TEST_F(LevelBaker, ADrawbridgeIsDownBeforeTheQuickestCarGetsThereThoughSomethingLiesUnderIt) {
+    openSource(track(drawbridge(560)));
+    const auto planks = world.level().all<PlankRecord>();
+    const PlankRecord& plank =
+        **std::ranges::find_if(planks, [](auto p) { return p->physic && !p->isStatic; });
+    const Vec2 foot = plank.position() + plank.vertices.front();
+    const Vec2 hinge = foot + Vec2{620, 0};
+    const auto heightAt = [](double x, double y) {
+        return RacePhysics::currentSpace().rayCast({{x, y}, {0, 1}, 900}, Filters::RAY)->point.y;
+    };
+    const double drop = heightAt(foot.x, foot.y + 50) - foot.y;
+    const double landing = hinge.x - std::sqrt(620 * 620 - drop * drop);
+    const double probes[] = {landing + 40, landing + 300};
+    std::map<double, double> ground;
+    for (const double x : probes) ground[x] = heightAt(x, foot.y + 50);
+
+    // A fragment of a broken prop that a quick car has thrown far ahead.
+    constexpr double RADIUS = 22, THICKNESS = 5;
+    const auto loose =
+        physics::Body::create(physics::BodyType::Dynamic, {probes[0], ground[probes[0]] - RADIUS});
+    loose->addCircle(RADIUS, {Materials::DEFAULT, Filters::WITH_EARTH_ONLY, false, {}});
+    loose->setSpace(&RacePhysics::currentSpace());
+    world.run(0.5);
+
+    const auto toggles = world.level().all<ToggleRecord>();
+    const ToggleRecord& button =
+        **std::ranges::find_if(toggles, [](auto toggle) { return toggle->height == 110; });
+    for (const auto& target : RaceValues::activatablesOf(button.id)) target->activate();
+    world.run((foot.x - button.x + button.width / 2) / bake::TOP_SPEED);
+    for (const double x : probes) {
+        const double lowered = drop * (x - landing) / (hinge.x - landing) + THICKNESS;
+        EXPECT_NEAR(ground[x] - heightAt(x, foot.y - 100), lowered, 6) << x - landing;
     }
 }
 

@@ -87,6 +87,9 @@ struct Draft {
     /// The toggle id of the option `switch`, or -1.
     int switchOf(Statement& statement);
 
+    /// Notes a toggle that fires a named switch.
+    void addTrigger(int id, const Rect& box) { triggers[id].push_back({box.x, box.right()}); }
+
     double gravity() const { return settings["gravityY"].number().value_or(0); }
 
     Value settings;
@@ -112,6 +115,8 @@ struct Draft {
     std::vector<Stretch> occupied;  ///< Where `scatter` keeps off.
     std::vector<Stretch> roofed;    ///< Where it puts nothing tall.
     std::vector<std::function<void()>> scatterings;
+    std::vector<std::function<void()>> checks;     ///< Once everything is placed.
+    std::map<int, std::vector<Stretch>> triggers;  ///< Where each named switch fires.
 
 private:
     std::map<std::string, int> switches;

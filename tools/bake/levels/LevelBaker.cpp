@@ -97,6 +97,7 @@ BakedLevel bakeLevel(std::string_view source, const std::string& fileName,
     draft.pace = firstPace;
     for (const auto& furnish : draft.furnishings) furnish();
     for (const auto& scatter : draft.scatterings) scatter();
+    for (const auto& check : draft.checks) check();
 
     return {Value::object({{"settings", draft.settings},
                            {"layers", draft.records.layers()},

@@ -11,6 +11,9 @@ namespace bake {
 
 constexpr int CAR_COUNT = 15;
 
+/// Faster than any car goes, fully upgraded and boosting: the quickest reach 2250 px/s.
+constexpr double TOP_SPEED = 2400;
+
 /// One start point of a fixed bot: the cars that may stand there, and how quick they are.
 struct BotEntry {
     std::vector<int> ids;

@@ -238,8 +238,13 @@ void swing(Draft& draft, Statement& statement) {
     }
 }
 
+/// How long a plank that is held level by its end takes to let the other end fall by `drop`.
+double fallTime(double drop, double gravity) {
+    return 2 * std::sqrt(drop / (3 * gravity));
+}
+
 /// A plank that sticks out from the start of an upper route, until its switch lets it down as a
-/// ramp.
+/// ramp. It comes down before the quickest car can get under it, and nothing loose holds it up.
 void drawbridge(Draft& draft, Statement& statement) {
     constexpr Vec2 TO_HINGE{-46, -2};  // clear of the route's rounded end
     constexpr double STEP = 5;         // what a wheel has to climb at its foot
@@ -261,6 +266,16 @@ void drawbridge(Draft& draft, Statement& statement) {
     carpenter.joint(JointRecord::PIVOT, hinge);
     carpenter.joint(JointRecord::WELD, (foot + hinge) / 2, {{"toggleId", id}});
     draft.roofed.push_back({foot.x, hinge.x});
+
+    const double lead = TOP_SPEED * fallTime(draft.ground.yAt(foot.x) - foot.y, draft.gravity());
+    draft.checks.push_back([&draft, &statement, id, foot, lead] {
+        for (const Stretch& trigger : draft.triggers[id]) {
+            if (trigger.from <= foot.x - lead) continue;
+            statement.fail(
+                "its switch fires " + std::to_string(std::lround(foot.x - trigger.from)) +
+                " before its foot, and a car needs " + std::to_string(std::lround(lead)));
+        }
+    });
 }
 
 /// A switch that can be seen: on the road, or on a post so that it takes a jump.
@@ -274,6 +289,7 @@ void button(Draft& draft, Statement& statement) {
     draft.records.add(Phase::Overlay, "dec_button", place, {{"id", id}});
     draft.records.add(Phase::Overlay, "dec_button_base", place);
     const Rect box{place.x - REACH.x / 2, place.y - REACH.y, REACH.x, REACH.y};
+    draft.addTrigger(id, box);
     draft.records.addBox(Phase::Toggles, "ToggleE", box,
                          {{"id", id}, {"bot", statement.flag("bots")}});
     draft.occupied.push_back({box.x, box.x + box.width});

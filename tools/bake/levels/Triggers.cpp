@@ -29,6 +29,7 @@ Stretch reach(Draft& draft, Statement& statement) {
 void trigger(Draft& draft, Statement& statement) {
     const int id = draft.idOf(statement.word("name"));
     const Rect box = area(draft, statement, reach(draft, statement));
+    draft.addTrigger(id, box);
     draft.records.addBox(
         Phase::Toggles, "ToggleE", box,
         {{"id", id}, {"off", statement.flag("off")}, {"bot", statement.flag("bots")}});

@@ -55,9 +55,10 @@ void Plank::create(const PlankRecord& record, physics::Space& space) {
 }
 
 void Plank::createBody(const PlankRecord& record, std::span<const Vec2> line) {
-    physics::ShapeDef def{Materials::GROUND, Filters::GROUND};
-    def.material.density = std::max(record.density, Materials::WIEGHTLESS.density);
     type = record.isStatic ? physics::BodyType::Static : physics::BodyType::Dynamic;
+    physics::ShapeDef def{Materials::GROUND,
+                          record.isStatic ? Filters::GROUND : Filters::MOVING_PLANK};
+    def.material.density = std::max(record.density, Materials::WIEGHTLESS.density);
     body = physics::Body::create(type, record.position());
 
     const auto offset = [&](std::size_t i) { return across(line, i) * (record.shapeH / 2); };
