@@ -7,13 +7,12 @@
 
 namespace {
 constexpr int TALLEST_LOW_QUALITY_SCREEN = 640;
-constexpr double LAYOUT_WIDTH = 640;
 }  // namespace
 
 void GameConfig::fitScreen(int width, int height) {
     scaleAspect = height / GAME_H;
     GAME_W = std::floor(width * GAME_H / height);
-    GUI_DX = (GAME_W - LAYOUT_WIDTH) / 2;
+    GUI_DX = (GAME_W - LAYOUT_W) / 2;
     lowQuality = height <= TALLEST_LOW_QUALITY_SCREEN;
     artType = lowQuality ? "sd" : "h960";
     scaleFactor = lowQuality ? 1 : 2;

@@ -8,7 +8,9 @@ public:
     static inline double GAME_W = 640;
     static constexpr double GAME_H = 480;
 
-    /// The shift that centres a layout drawn for a width of 640.
+    /// The width that layouts are drawn for.
+    static constexpr double LAYOUT_W = 640;
+    /// The shift that centres a layout drawn for that width.
     static inline double GUI_DX = 0;
 
     /// Screen pixels a stage unit.

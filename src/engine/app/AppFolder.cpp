@@ -12,7 +12,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path root;
+// Never destroyed: a load may still be reading on its own threads while the program ends.
+fs::path& root() {
+    static auto* const folder = new fs::path;
+    return *folder;
+}
 
 // Parts of a path come from level files and saves, so it is checked.
 fs::path resolve(const std::string& path) {
@@ -20,13 +24,13 @@ fs::path resolve(const std::string& path) {
     if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") {
         throw ContentError(path, "is not in the application folder");
     }
-    return root / relative;
+    return root() / relative;
 }
 
 }  // namespace
 
 void setRoot(std::string folder) {
-    root = std::move(folder);
+    root() = std::move(folder);
 }
 
 Bytes read(const std::string& path) {
@@ -59,7 +63,7 @@ std::vector<std::string> filesAt(const std::string& path) {
 
     std::vector<std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
-        if (entry.is_regular_file(error)) files.push_back(entry.path().lexically_relative(root));
+        if (entry.is_regular_file(error)) files.push_back(entry.path().lexically_relative(root()));
     }
     std::sort(files.begin(), files.end());
     return files;

@@ -6,8 +6,8 @@
 BuyConfirmGUIRendo::BuyConfirmGUIRendo(const AssetManager& assets) {
     const Rect area{-WIDTH / 2, -HEIGHT / 2, WIDTH, HEIGHT};
     Graphics& graphics = add<Shape>()->graphics();
-    // The dark ground keeps the question readable over a busy screen.
-    for (const auto& [color, alpha] : {std::pair{AssetsData::INK_COLOR, 0.85},
+    // The dark ground is opaque, so that nothing it covers shows through the question.
+    for (const auto& [color, alpha] : {std::pair{AssetsData::INK_COLOR, 1.0},
                                        {AssetsData::ITEM_BG_COLOR, AssetsData::ITEM_BG_ALPHA}}) {
         graphics.beginFill(color, alpha);
         graphics.drawRoundRect(area.x, area.y, area.width, area.height, Widgets::PANEL_RADIUS);

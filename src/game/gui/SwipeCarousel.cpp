@@ -1,5 +1,6 @@
 #include "game/gui/SwipeCarousel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/display/Button.h"
@@ -28,8 +29,11 @@ std::shared_ptr<Button> SwipeCarousel::addArrow(const AssetManager& assets, int 
 bool SwipeCarousel::placeCard(DisplayObject& card, int offset) {
     card.setVisible(std::abs(offset) <= 1);
     if (!card.visible()) return false;
-    card.setX(offset * (NEIGHBOUR_X + GameConfig::GUI_DX / 2));
-    card.setScale(offset == 0 ? 1 : NEIGHBOUR_SCALE);
+    // A screen narrower than the layout gets the layout made smaller, so that the neighbours keep
+    // their names clear of the middle card and their outer edges on the screen.
+    const double fit = std::min(1.0, GameConfig::GAME_W / GameConfig::LAYOUT_W);
+    card.setX(offset * (NEIGHBOUR_X + std::max(GameConfig::GUI_DX, 0.0) / 2) * fit);
+    card.setScale((offset == 0 ? 1 : NEIGHBOUR_SCALE) * fit);
     if (offset == 0) addChild(sharedFrom(&card));
     return true;
 }

@@ -178,11 +178,15 @@ TEST_F(Garage, TheMoneyWindowExchangesDiamondsAndPaysWholeVideos) {
     EXPECT_TRUE(game.findText("You got 1000 coins"));
     EXPECT_TRUE(game.findText("Score:\n1000"));
     game.tap(BESIDE_POPUP);
+    tap({"diamonds_tab", "offer0"});
+    EXPECT_EQ(money(), Money(2000, 10));
+    EXPECT_TRUE(game.findText("You got 10 diamonds"));
+    game.tap(BESIDE_POPUP);
 
     services.videos.onPlay = ScriptedVideos::Play::Skipped;
     services.videos.onLoad = ScriptedVideos::Load::Failed;
-    tap({"diamonds_tab", "offer0", "offer0"});
-    EXPECT_EQ(money(), Money(2000, 0));
+    tap({"offer0", "offer0"});
+    EXPECT_EQ(money(), Money(2000, 10));
     EXPECT_TRUE(game.findText("No video ad to watch"));
 }
 

@@ -225,4 +225,26 @@ TEST_F(LevelMap, ACardShowsTheBestPlaceWithAMedalUpToThird) {
     }
 }
 
+TEST(LevelMapLayout, TheNeighboursKeepToTheScreenWithTheirTitlesInSight) {
+    for (const ScreenSize size : {ScreenSize{1280, 1024}, {1280, 720}, {2560, 1080}}) {
+        const int status = inOwnProcess([&] {
+            Player game({.size = size});
+            game.boot();
+            GameData::maxLevelId = 6;
+            game.openLevelMap();
+            const Rect middle = game.find("level6")->globalBounds();
+            for (const int neighbour : {5, 7}) {
+                const Rect card = game.find("level" + std::to_string(neighbour))->globalBounds();
+                EXPECT_TRUE(card.x >= 0 && card.right() <= GameConfig::GAME_W) << neighbour;
+                TextField& title = *game.findText("Level " + std::to_string(neighbour));
+                // Its outline may touch the middle card's rim.
+                const Rect letters = title.globalMatrix().apply(title.textBounds()).inflated(-2);
+                EXPECT_FALSE(letters.intersects(middle)) << neighbour;
+            }
+            return int{testing::Test::HasFailure()};
+        });
+        EXPECT_EQ(status, 0) << size.width;
+    }
+}
+
 }  // namespace

@@ -7,6 +7,8 @@ namespace {
 constexpr double WIDTH = 328;
 constexpr double HEIGHT = 460;
 constexpr double RULE_MARGIN = 20;
+constexpr double GAP = 25;
+constexpr double HEADING_GAP = 6;
 
 /// A line for each piece of work.
 std::string credited(std::initializer_list<const char*> works) {
@@ -21,17 +23,18 @@ std::string credited(std::initializer_list<const char*> works) {
 }  // namespace
 
 CreditsGUI::CreditsGUI(const AssetManager& assets) : MenuPopup(assets, {WIDTH, HEIGHT}, "Credits") {
-    double y = TITLE_BAND - HEIGHT / 2 + 12;
-    const auto write = [&](std::string_view text, double size, double height) {
+    // Each block is as tall as its lines; what is left of the panel goes evenly between them.
+    double y = TITLE_BAND - HEIGHT / 2 + GAP;
+    const auto write = [&](std::string_view text, double size, double height, double after = GAP) {
         Widgets::label(*this, {-WIDTH / 2, y, WIDTH, height}, text, size);
-        y += height;
+        y += height + after;
     };
-    write("Pelloquin Games", 24, 44);
-    write(credited({"Producer", "Development", "Art", "Game Design", "CEO", "SFX"}), 18, 172);
-    write("Game tracks:", 18, 32);
-    write(credited({"Menu track", "Race track 1", "Race track 2"}), 12, 60);
+    write("Pelloquin Games", 24, 30);
+    write(credited({"Producer", "Development", "Art", "Game Design", "CEO", "SFX"}), 18, 124);
+    write("Game tracks:", 18, 22, HEADING_GAP);
+    write(credited({"Menu track", "Race track 1", "Race track 2"}), 12, 42);
 
-    y += 16;
     add<Quad>(WIDTH - 2 * RULE_MARGIN, 1, 0xFFFFFF, 0.5)->setPosition(RULE_MARGIN - WIDTH / 2, y);
-    write("Ruvo Games", 29, HEIGHT / 2 - y);
+    y += GAP;
+    write("Ruvo Games", 29, 36);
 }
