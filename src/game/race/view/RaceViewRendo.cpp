@@ -58,7 +58,13 @@ void RaceViewRendo::addGround(double x, double y, const std::vector<Vec2>& point
     if (points.size() < 2) return;
     const auto strip = std::make_shared<Shape>();
     strip->setPosition(x, y);
-    if (GFXStorage::themeId == WATER_THEME) strip->setBlendMode(BlendMode::Add);
+    // The sea bed's sand is added to the water behind it; its crust covers both, to keep its ink.
+    auto crust = strip;
+    if (GFXStorage::themeId == WATER_THEME) {
+        strip->setBlendMode(BlendMode::Add);
+        crust = std::make_shared<Shape>();
+        crust->setPosition(x, y);
+    }
 
     if (const TexturePtr earth = GFXStorage::getTexture("road1"); drawShape && earth) {
         const double bottom = maxY + GameConfig::GAME_H;
@@ -75,9 +81,10 @@ void RaceViewRendo::addGround(double x, double y, const std::vector<Vec2>& point
             line = GFXStorage::findTexture("road0_" + std::to_string(lineId));
             layer = RaceViewCurrent::FRONT_DECOR_LAYER;
         }
-        if (line) LevelDrawing::line(*strip, points, line);
+        if (line) LevelDrawing::line(*crust, points, line);
     }
     layers[layer]->addChild(strip);
+    if (crust != strip) layers[layer]->addChild(crust);
 }
 
 void RaceViewRendo::setParent(Sprite& parent) {
