@@ -5,6 +5,7 @@
 #include "playtest/Command.h"
 #include "playtest/Overview.h"
 #include "playtest/campaign/CampaignCommand.h"
+#include "playtest/kills/KillsCommand.h"
 #include "playtest/levels/LevelsCommand.h"
 #include "playtest/race/RaceCommand.h"
 #include "playtest/shots/Shots.h"
@@ -18,6 +19,7 @@ constexpr Command COMMANDS[] = {
     {"overview", "MAP FILE [--car N]", runOverview},
     {"levels", "[MAP...] [--sample] [--jobs N]", runLevels},
     {"campaign", "[--to LEVEL]", runCampaign},
+    {"kills", "[--count N]", runKills},
 };
 
 ScreenSize parseSize(const std::string& text) {
