@@ -16,6 +16,18 @@ if(QUENDRY_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+option(QUENDRY_FUZZ "Build the fuzz targets of tools/fuzz; needs clang and libFuzzer" OFF)
+if(QUENDRY_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The fuzz targets need clang: configure with the fuzz preset")
+    endif()
+    # Everything is instrumented for coverage; only the fuzz targets link libFuzzer's main.
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+    # GCC keeps the warnings in check; clang's own are not errors here.
+    add_compile_options(-fsanitize=fuzzer-no-link ${sanitizers} -fno-omit-frame-pointer -Wno-error)
+    add_link_options(${sanitizers})
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let every clone share the cache.

@@ -7,6 +7,7 @@
 #include "playtest/Overview.h"
 #include "playtest/bench/BenchCommand.h"
 #include "playtest/campaign/CampaignCommand.h"
+#include "playtest/kills/KillsCommand.h"
 #include "playtest/levels/LevelsCommand.h"
 #include "playtest/race/RaceCommand.h"
 #include "playtest/shots/Shots.h"
@@ -23,6 +24,7 @@ constexpr Command COMMANDS[] = {
     {"levels", "[MAP...] [--sample] [--jobs N]", runLevels},
     {"campaign", "[--to LEVEL]", runCampaign},
     {"bench", "[--level MAP]", runBench},
+    {"kills", "[--count N]", runKills},
 };
 
 ScreenSize parseSize(const std::string& text) {

@@ -25,6 +25,8 @@ constexpr std::uintmax_t MAX_FILE_SIZE = 4 << 20;  // bytes; a real store has a 
 struct Registry {
     std::string folder;
     std::vector<Store*> open;
+    Store::WriteWatcher watcher;
+    bool failureLogged = false;  // since the last write that worked, by any store
 };
 
 /// Never destroyed, since stores in static objects close at any point of the program's end.
@@ -73,6 +75,10 @@ void Store::setFolder(const std::string& path) {
     registry().folder = path;
 }
 
+void Store::watchWrites(WriteWatcher watcher) {
+    registry().watcher = std::move(watcher);
+}
+
 void Store::flushAll() {
     for (Store* store : registry().open) store->flush();
 }
@@ -98,12 +104,17 @@ void Store::set(std::string_view key, Value value) {
 
 void Store::flush() {
     if (!changed || !writable || path.empty()) return;
+    const std::string text = Json::write(content) + '\n';
+    const WriteWatcher& watcher = registry().watcher;
     try {
-        write(Json::write(content) + '\n');
-        changed = failureLogged = false;
+        if (watcher) watcher(path, text, false);
+        write(text);
+        if (watcher) watcher(path, text, true);
+        changed = registry().failureLogged = false;
     } catch (const std::system_error& error) {
-        if (!std::exchange(failureLogged, true)) {
-            Log::warn(path + ": cannot be saved:", error.code().message());
+        // A folder that cannot be written fails every store alike: that is said once.
+        if (!std::exchange(registry().failureLogged, true)) {
+            Log::warn(path + ": cannot be saved, so progress is not kept:", error.code().message());
         }
     }
 }

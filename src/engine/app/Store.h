@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,8 @@
 ///
 /// A write replaces the file in one step and keeps the version before as `<name>.json.bak`. A file
 /// that cannot be read is set aside as `<name>.json.bad<N>`, and the backup takes its place. No
-/// failure reaches the caller: it is logged, and the old file stays.
+/// failure reaches the caller: it is logged, and the old file stays. Failed writes are logged once
+/// for all stores until a write works again.
 class Store {
 public:
     /// Where the stores opened from now on live. With an empty path they stay in memory.
@@ -17,6 +19,12 @@ public:
 
     /// Writes every open store that has changed since its last write.
     static void flushAll();
+
+    /// Told of each write of a file with the text: before it begins, and once it is complete. This
+    /// lets a test check what survives an end at any moment.
+    using WriteWatcher =
+        std::function<void(const std::string& file, const std::string& text, bool complete)>;
+    static void watchWrites(WriteWatcher watcher);
 
     explicit Store(const std::string& name);
     Store(const Store&) = delete;
@@ -39,5 +47,4 @@ private:
     Value content = Value::object();
     bool changed = false;
     bool writable = true;  // false while an unreadable file is in the way
-    bool failureLogged = false;
 };

@@ -213,6 +213,7 @@ std::vector<int> Polygon::triangulate(std::span<const Vec2> outline) {
 
 std::vector<Polygon::Outline> Polygon::decompose(std::span<const Vec2> outline,
                                                  std::size_t maxCorners) {
+    maxCorners = std::max<std::size_t>(maxCorners, 3);  // a piece has at least three
     std::vector<Outline> pieces =
         isConvex(outline)
             ? wedges(strictlyConvex(pointsOf(outline, clockwiseRing(outline))), maxCorners)

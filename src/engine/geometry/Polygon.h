@@ -24,7 +24,8 @@ public:
     /// Three indexes into the outline for each triangle.
     static std::vector<int> triangulate(std::span<const Vec2> outline);
 
-    /// Strictly convex pieces that run clockwise on screen, without slivers too thin to matter.
+    /// Strictly convex pieces that run clockwise on screen, without slivers too thin to matter, of
+    /// at most `maxCorners` corners, or three if that is fewer.
     static std::vector<Outline> decompose(std::span<const Vec2> outline, std::size_t maxCorners);
 
     /// The corners of a box around `center`.

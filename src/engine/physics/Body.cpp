@@ -112,7 +112,7 @@ void Body::align() {
 
 const Body::MassData& Body::massData() const {
     if (cachedMass) return *cachedMass;
-    MassData& total = cachedMass.emplace();
+    MassData& total = cachedMass.emplace(MassData{});  // clang cannot make one in place here
     for (const auto& shape : shapes) {
         total.mass += shape->mass();
         total.center += shape->centroid() * shape->mass();

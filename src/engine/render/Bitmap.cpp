@@ -17,9 +17,34 @@ bool isPngOrJpeg(ByteView file) {
     return asText(file).starts_with("\x89PNG") || asText(file).starts_with("\xFF\xD8");
 }
 
+/// Whether no Huffman table of a JPEG holds more than the 256 codes that there can be. The
+/// decoder trusts the counts, and writes past its tables. Coded data cannot hold the marker, so
+/// every place where it appears is checked, wherever the decoder may take up the file again.
+bool huffmanTablesFit(ByteView file) {
+    constexpr std::uint8_t MARKER = 0xFF, TABLES = 0xC4;
+    constexpr std::size_t MOST_CODES = 256, LENGTHS = 16;
+    const auto byteAt = [&](std::size_t place) -> std::size_t {
+        return place < file.size() ? file[place] : 0;
+    };
+    for (std::size_t at = 0; at + 1 < file.size(); ++at) {
+        if (file[at] != MARKER || file[at + 1] != TABLES) continue;
+        const std::size_t end = at + 2 + (byteAt(at + 2) << 8 | byteAt(at + 3));
+        for (std::size_t table = at + 4; table < end && table < file.size();) {
+            std::size_t codes = 0;
+            for (std::size_t i = 1; i <= LENGTHS; ++i) codes += byteAt(table + i);
+            if (codes > MOST_CODES) return false;
+            table += 1 + LENGTHS + codes;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 Bitmap Bitmap::measure(ByteView file, const std::string& fileName) {
+    if (asText(file).starts_with("\xFF\xD8") && !huffmanTablesFit(file)) {
+        throw ContentError(fileName, "is a damaged picture");
+    }
     Bitmap bitmap;
     int channels = 0;
     if (!isPngOrJpeg(file) || !stbi_info_from_memory(file.data(), static_cast<int>(file.size()),

@@ -77,3 +77,18 @@ TEST(Polygon, AScribbleGivesOnlyConvexPieces) {
 }
 
 }  // namespace
+
+TEST(Polygon, PiecesOfFewerThanThreeCornersAreTriangles) {
+    // Found by fuzzing: a convex outline was cut with a step of maxCorners - 2.
+    const Outline comb{{0, 0}, {10, 0}, {10, 30}, {20, 30}, {20, 0}, {30, 0}, {30, 40}, {0, 40}};
+    for (const Outline& outline : {Polygon::regular(50, 20, 9), comb}) {
+        for (const std::size_t most : {0, 1, 2}) {
+            double covered = 0;
+            for (const Outline& piece : Polygon::decompose(outline, most)) {
+                EXPECT_EQ(piece.size(), 3U);
+                covered += Polygon::signedArea(piece);
+            }
+            EXPECT_NEAR(covered, std::abs(Polygon::signedArea(outline)), 1e-6) << most;
+        }
+    }
+}

@@ -19,10 +19,12 @@ CarParams fromFile(std::string_view text) {
 TEST(CarParams, AValueTakesItsFieldsTypeOrIsSkipped) {
     const CarParams params = fromFile(R"({"wd":1.9,"torque":"12.5","wings":2,"maxSpeed":"fast",
         "bodyW":null,"boostRewardDelta":4,"transSpeeds":[100,"250.5"],"transTorques":"9, 8",
-        "transDelay":{},"skinId":"7"})");
+        "transDelay":{},"skinId":"7","wheelFrontR":4.4e22,"wheelBackR":"-1e9"})");
     EXPECT_EQ(std::tuple(params.wd, params.torque, params.skinId), std::tuple(1, 12.5, 7));
     EXPECT_EQ(std::tuple(params.maxSpeed, params.bodyW, params.transDelay, params.boostRewardDelta),
               std::tuple(1000, 64, 0.5, 0));
+    // Found by fuzzing: a wheel this large made the physics engine's inertia overflow.
+    EXPECT_EQ(std::tuple(params.wheelFrontR, params.wheelBackR), std::tuple(16, 16));
     EXPECT_EQ(params.transSpeeds, "100,250.5");
     EXPECT_THAT(params.gears(),
                 testing::ElementsAre(testing::FieldsAre(100, 9), testing::FieldsAre(250.5, 8)));

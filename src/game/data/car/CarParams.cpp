@@ -1,5 +1,6 @@
 #include "game/data/car/CarParams.h"
 
+#include <cmath>
 #include <variant>
 
 #include "engine/app/Log.h"
@@ -69,12 +70,16 @@ constexpr Field FIELDS[] = {
     {"wheelsCount", &CarParams::wheelsCount},
 };
 
-// Each of these returns whether the value is of a kind that the field takes.
+/// Beyond this a number means nothing in a car, and would overflow the physics engine's floats.
+constexpr double LARGEST_NUMBER = 1e8;
+
+// Each of these returns whether the value is of a kind and a size that the field takes.
 
 bool assign(double& field, const Value& value) {
     const auto number = value.isString() ? Xml::toNumber(*value.string()) : value.number();
-    if (number) field = *number;
-    return number.has_value();
+    if (!number || std::abs(*number) > LARGEST_NUMBER) return false;
+    field = *number;
+    return true;
 }
 
 bool assign(int& field, const Value& value) {
@@ -101,7 +106,8 @@ void setField(CarParams& params, const std::string& key, const Value& value,
     for (const Field& field : FIELDS) {
         if (field.key != key) continue;
         if (!std::visit([&](auto member) { return assign(params.*member, value); }, field.member)) {
-            Log::warn("CarParams::setData>>", fileName, "has a value of the wrong kind for", key);
+            Log::warn("CarParams::setData>>", fileName, "has a value of the wrong kind or size for",
+                      key);
         }
         return;
     }

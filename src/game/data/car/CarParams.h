@@ -14,9 +14,9 @@ struct CarParams {
         double torque;
     };
 
-    /// Copies the members of a car file into the fields of their names. An unknown key or a value
-    /// of the wrong kind is logged and skipped. Throws a ContentError that names `fileName` if the
-    /// file holds no object or its gear lists do not match.
+    /// Copies the members of a car file into the fields of their names. An unknown key, or a value
+    /// of the wrong kind or beyond 1e8 either way, is logged and skipped. Throws a ContentError
+    /// that names `fileName` if the file holds no object or its gear lists do not match.
     void setData(const Value& obj, const std::string& fileName = "car parameters");
     /// Every field that a file can set.
     Value getData() const;
