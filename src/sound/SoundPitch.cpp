@@ -26,7 +26,7 @@ SoundPitch::SoundPitch(std::shared_ptr<Sound> sound, double volume)
           BLOCK_SIZE, Callback<std::span<float>>(this, &SoundPitch::writeBlock))),
       outputVolume(volume),
       wrapPoint(sourceSound->length() * WRAP_FRAMES_PER_MILLISECOND) {
-    sourceBlock.reserve(BLOCK_SIZE * USUAL_MAX_RATE * STEREO);
+    sourceBlock.reserve(std::size_t{BLOCK_SIZE} * USUAL_MAX_RATE * STEREO);
 }
 
 void SoundPitch::play(double rate, bool) {
@@ -43,7 +43,7 @@ void SoundPitch::writeBlock(std::span<float> block) {
     const double span = BLOCK_SIZE * speed;
     const int start = readPosition;
     const int wanted = std::ceil(span) + 2;
-    sourceBlock.resize(wanted * STEREO);
+    sourceBlock.resize(std::size_t(wanted) * STEREO);
     const int got = sourceSound->extract(sourceBlock, start);
     int count = BLOCK_SIZE;
     if (got < wanted) count = speed > 0 ? std::min<double>(got / speed, BLOCK_SIZE) : 0;

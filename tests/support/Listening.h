@@ -23,7 +23,7 @@ inline std::shared_ptr<Sound> steadySound(int frames, double level = 0.5) {
 inline std::vector<float> listen(int frames) {
     std::vector<float> left;
     while (Mixer::instance().update(), std::ssize(left) < frames) {
-        std::vector<float> stereo(std::min<int>(512, frames - left.size()) * STEREO);
+        std::vector<float> stereo(std::size_t(std::min<int>(512, frames - left.size())) * STEREO);
         Mixer::instance().render(stereo);
         for (std::size_t i = 0; i < stereo.size(); i += STEREO) left.push_back(stereo[i]);
     }

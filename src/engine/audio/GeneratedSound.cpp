@@ -10,7 +10,7 @@ constexpr std::size_t SAMPLES_AHEAD = STEREO * SAMPLE_RATE * 80 / 1000;
 }  // namespace
 
 GeneratedSound::GeneratedSound(int blockFrames, Callback<std::span<float>> blockHandler)
-    : handler(std::move(blockHandler)), block(blockFrames * STEREO) {
+    : handler(std::move(blockHandler)), block(std::size_t(blockFrames) * STEREO) {
     queue.reserve(SAMPLES_AHEAD + block.size());
 }
 

@@ -7,7 +7,7 @@
 #include "engine/audio/Voice.h"
 
 namespace {
-constexpr std::size_t SCRATCH_SAMPLES = 1024 * STEREO;
+constexpr std::size_t SCRATCH_SAMPLES = std::size_t{1024} * STEREO;
 }
 
 /// Slots are filled and emptied on the game's thread only, so the output's never frees anything.

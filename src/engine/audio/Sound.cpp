@@ -16,8 +16,8 @@ std::shared_ptr<Sound> Sound::decode(ByteView mp3, const std::string& fileName) 
 
     std::vector<std::int16_t> samples;
     if (frames > 0 && frames <= MAX_DECODED_FRAMES) {
-        samples.resize(frames * channels);
-        samples.resize(reader.read(samples) * channels);
+        samples.resize(std::size_t(frames) * channels);
+        samples.resize(std::size_t(reader.read(samples)) * channels);
     }
     const bool streamed = frames > MAX_DECODED_FRAMES;
     if (!streamed && samples.empty()) throw ContentError(fileName, "is not a 44.1 kHz MP3");

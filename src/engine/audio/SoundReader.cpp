@@ -32,7 +32,8 @@ int SoundReader::read(std::span<float> stereo, int startFrame) {
     const int frames = std::min<int>(stereo.size() / STEREO, sound.frames() - startFrame);
     const int channels = sound.channels;
     if (!decoder) {
-        toStereo(&sound.samples[startFrame * channels], channels, frames, stereo.data());
+        toStereo(&sound.samples[std::size_t(startFrame) * channels], channels, frames,
+                 stereo.data());
         return frames;
     }
 
@@ -40,10 +41,10 @@ int SoundReader::read(std::span<float> stereo, int startFrame) {
     decoderFrame = startFrame + frames;
     for (int done = 0; done < frames; done += DECODE_FRAMES) {
         // What a damaged file fails to give stays silent.
-        std::array<std::int16_t, DECODE_FRAMES * STEREO> piece{};
+        std::array<std::int16_t, std::size_t{DECODE_FRAMES} * STEREO> piece{};
         const int count = std::min(DECODE_FRAMES, frames - done);
-        decoder->read(std::span(piece).first(count * channels));
-        toStereo(piece.data(), channels, count, &stereo[done * STEREO]);
+        decoder->read(std::span(piece).first(std::size_t(count) * channels));
+        toStereo(piece.data(), channels, count, &stereo[std::size_t(done) * STEREO]);
     }
     return frames;
 }

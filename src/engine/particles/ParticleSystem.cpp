@@ -1,5 +1,6 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/app/Random.h"
@@ -26,7 +27,7 @@ ParticleOptions::Tint tintAt(const std::vector<ParticleOptions::Tint>& tints, do
 }
 
 Color channel(double share) {
-    return static_cast<Color>(share * 255 + 0.5);
+    return static_cast<Color>(std::lround(share * 255));
 }
 
 }  // namespace

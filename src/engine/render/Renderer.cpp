@@ -60,6 +60,8 @@ Bitmap whitePixel() {
 // With premultiplied colours, an alpha of 0 adds to what is behind; so blend modes share batches.
 void setColor(std::uint8_t* out, Color tint, double alpha, BlendMode blend) {
     const auto scaled = [alpha](Color channel) {
+        // Never negative, so adding a half rounds; this runs for every corner of every frame.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return static_cast<std::uint8_t>((channel & 0xFF) * alpha + 0.5);
     };
     out[0] = scaled(tint >> 16);

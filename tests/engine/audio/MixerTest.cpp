@@ -22,7 +22,7 @@ TEST(Mixer, PlaysFromAPositionRepeatsWithoutAGapAndCompletesBetweenFrames) {
     const SoundChannel channel = mixer.play(ramp, 10, 2, 1, [&] { ++completions; });
     EXPECT_DOUBLE_EQ(channel.position(), 10);
 
-    std::vector<float> stereo(2300 * STEREO);
+    std::vector<float> stereo(std::size_t{2300} * STEREO);
     mixer.render(stereo);
     for (int i = 300; i < 2300; ++i) {
         ASSERT_FLOAT_EQ(stereo[i * STEREO + 1], i < 2205 ? (441 + i) % 882 / 2048.0 : 0) << i;
@@ -87,7 +87,7 @@ TEST(Mixer, AGeneratedSoundOutlastsASlowFrame) {
         2048, [](std::span<float> block) { std::ranges::fill(block, 0.5f); }));
     for (int frame = 0; frame < 20; ++frame) {
         mixer.update();
-        std::vector<float> stereo(SAMPLE_RATE * 70 / 1000 * STEREO);
+        std::vector<float> stereo(std::size_t{SAMPLE_RATE} * 70 / 1000 * STEREO);
         mixer.render(stereo);
         ASSERT_EQ(stereo.back(), 0.5f) << frame;
     }
@@ -100,7 +100,7 @@ TEST(Sound, ShortAndStreamedMp3sComeBackSampleExactAndLoop) {
         const auto sound = Sound::decode(bake::encodeMp3({wave, silence}, SAMPLE_RATE), "a.mp3");
         ASSERT_EQ(sound->frames(), frames);
 
-        std::vector<float> tail(100 * STEREO);
+        std::vector<float> tail(std::size_t{100} * STEREO);
         ASSERT_EQ(sound->extract(tail, frames - 75), 75);
         EXPECT_NEAR(tail[0], 0.5, 0.03);
         EXPECT_NEAR(tail[1], 0, 0.03);

@@ -125,7 +125,8 @@ TEST_F(Armatures, EveryCarOfTheGameStandsOverItsOriginAndMoves) {
 
         sim.stage().addChild(car);
         car->setScale(0.55);
-        car->setPosition(64 + (skin - 1) % 5 * 128, 150 + (skin - 1) / 5 * 155);
+        const int column = (skin - 1) % 5, row = (skin - 1) / 5;
+        car->setPosition(64 + column * 128, 150 + row * 155);
     }
     keepShot("armatures");
 }

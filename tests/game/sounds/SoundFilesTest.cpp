@@ -14,7 +14,7 @@ protected:
     }
 
     static std::vector<float> samplesOf(const Sound& sound) {
-        std::vector<float> stereo(sound.frames() * STEREO);
+        std::vector<float> stereo(std::size_t(sound.frames()) * STEREO);
         sound.extract(stereo, 0);
         return stereo;
     }
@@ -32,7 +32,7 @@ TEST_F(SoundFiles, NoneClipsOrClicksAtItsEndsAndAllAreAboutAsLoud) {
         EXPECT_LT(peakOf(all.first(STEREO)), 0.05);
         EXPECT_LT(peakOf(all.last(STEREO)), 0.05);
 
-        constexpr std::size_t WINDOW = SAMPLE_RATE / 5 * STEREO;
+        constexpr std::size_t WINDOW = std::size_t{SAMPLE_RATE} / 5 * STEREO;
         double loudest = -100;
         for (std::size_t at = 0; at + WINDOW <= all.size(); at += WINDOW / 4) {
             loudest = std::max(loudest, decibelsOf(all.subspan(at, WINDOW)));

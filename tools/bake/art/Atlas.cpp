@@ -35,10 +35,10 @@ void describe(pugi::xml_node node, const Entry& entry, const Area& area, int sca
         setAttribute(node, name, format(units * scale));
     };
     setAttribute(node, "name", entry.name);
-    set("x", area.x / FINE_SCALE);
-    set("y", area.y / FINE_SCALE);
-    set("width", area.width / FINE_SCALE);
-    set("height", area.height / FINE_SCALE);
+    set("x", inUnits(area.x));
+    set("y", inUnits(area.y));
+    set("width", inUnits(area.width));
+    set("height", inUnits(area.height));
     const Rect& frame = entry.sprite->box;
     const Rect& ink = entry.raster->box;
     if (ink != frame) {

@@ -25,6 +25,11 @@ struct Packing {
     std::vector<Area> places;  ///< One for each picture; equal pictures share theirs.
 };
 
+/// A length of a place in units. Places lie on whole units, so nothing is lost.
+inline int inUnits(int fine) {
+    return fine / FINE_SCALE;
+}
+
 /// Throws a ContentError that names `file` when the pictures do not fit.
 Packing pack(const std::vector<const Pixmap*>& pictures, const std::string& file);
 

@@ -101,8 +101,8 @@ std::vector<Output> bakeFont(const Element& sample, const std::filesystem::path&
             const double advance = face.width({first});
             add(chars, "char",
                 {{"id", first},
-                 {"x", pixels(place.x / FINE_SCALE)},
-                 {"y", pixels(place.y / FINE_SCALE)},
+                 {"x", pixels(inUnits(place.x))},
+                 {"y", pixels(inUnits(place.y))},
                  {"width", pixels(box.width)},
                  {"height", pixels(box.height)},
                  {"xoffset", pixels(box.x)},

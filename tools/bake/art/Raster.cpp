@@ -8,7 +8,9 @@
 #include "bake/Job.h"
 #include "bake/art/SvgValues.h"
 
-/// Fontconfig links its objects by offsets, so the leak sanitizer takes them for lost.
+/// Fontconfig links its objects by offsets, so the leak sanitizer takes them for lost. The
+/// sanitizer looks for this name.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so";
 }

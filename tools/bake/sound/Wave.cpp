@@ -8,7 +8,7 @@
 namespace bake {
 
 std::size_t framesIn(double seconds) {
-    return static_cast<std::size_t>(seconds * SAMPLE_RATE + 0.5);
+    return static_cast<std::size_t>(std::lround(seconds * SAMPLE_RATE));
 }
 
 void addTo(Wave& sum, const Wave& part, std::size_t start, double gain) {

@@ -195,7 +195,7 @@ std::string MapExam::advice() const {
     if (time < SHORTEST_RACE) text += " [short]";
     if (time > LONGEST_RACE) text += " [long]";
     if (Spread(reference, &Result::longFlights).median < FEWEST_JUMPS) text += " [few jumps]";
-    if (goals.primaryType > 0 && 2 * wins(reference, &Result::primary) < std::ssize(reference)) {
+    if (goals.primaryType > 0 && 2L * wins(reference, &Result::primary) < std::ssize(reference)) {
         text += " [hard]";
     }
     if (idleShare().value_or(0) >= 0.5) text += " [idle wins]";

@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t MAX_FRAMES = 64;
 
 /// The handler's own stack, since the crash may be an overflow of the program's.
-std::array<char, 128 * 1024> handlerStack;
+std::array<char, std::size_t{128} * 1024> handlerStack;
 
 void onFatalSignal(int number) {
     constexpr std::string_view HEADING = "The game has crashed. Backtrace:\n";
