@@ -21,7 +21,6 @@
 namespace {
 
 // What is left of a spin after one frame.
-constexpr double COASTING = 0.99;
 constexpr double AGAINST_THE_ENGINE = 0.5;
 constexpr double AFTER_THE_FINISH = 0.8;
 constexpr double BOOSTING_IN_THE_AIR = 0.8;
@@ -91,7 +90,7 @@ void Car::setParams(const CarParams& params) {
     }
     transmission = !gears.empty();
     gearMax = static_cast<int>(gears.size());
-    shiftPause = params.transDelay;
+    GEAR_DELAY = params.transDelay;
 }
 
 void Car::stop() {
@@ -221,7 +220,7 @@ int Car::calcGear() const {
 
 Car::Pull Car::shiftGears(double step) {
     const int next = transmissionAuto ? calcGear() : gearHand;
-    if (next > gear && gear >= 0) gearDelay = shiftPause;
+    if (next > gear && gear >= 0) gearDelay = GEAR_DELAY;
     gear = next;
 
     Pull pull = gear < gearMax ? gears[gear] : basePull;
@@ -254,7 +253,7 @@ void Car::applyDrive(double step, bool boosting) {
     const int direction = accel ? 1 : brake ? -1 : 0;
     for (physics::Body* wheel : wdWheels) {
         if (direction == 0) {
-            if (!boosting) scaleSpin(*wheel, COASTING);
+            if (!boosting) scaleSpin(*wheel, dampingDelta);
             continue;
         }
         if (direction * wheel->angularVelocity() < 0) scaleSpin(*wheel, AGAINST_THE_ENGINE);

@@ -92,6 +92,10 @@ protected:
     double startFlyAngle = 0;
     double boostForce = 0;
 
+    // Boost seconds that a flip pays; the player's car sets its own.
+    double FRONT_FLIP_BOOST = 0.3;
+    double BACK_FLIP_BOOST = 0.2;
+
     bool transmission = false;
     bool transmissionAuto = true;
     int gearHand = 0;
@@ -109,6 +113,7 @@ private:
     static constexpr double JUMP_DELAY = 1;
     static constexpr double JUMP_SPEED = 400;
     static constexpr double BODY_ANGULAR_DRAG = 2;  // a second, while no tilt is held
+    static constexpr double dampingDelta = 0.99;    // of a coasting wheel's spin, each frame
 
     void resetState();
     void readPose();
@@ -141,8 +146,8 @@ private:
     Pull basePull{};
     double deltaTorque = 0;  ///< The extra torque at a standstill.
     std::vector<Pull> gears;
-    double shiftPause = 0;
-    double gearDelay = 0;  ///< What is left of the pause.
+    double GEAR_DELAY = 0.5;  ///< Seconds without drive after an upshift; the car file says.
+    double gearDelay = 0;     ///< What is left of the pause.
 
     std::vector<Car*> targets;
 };

@@ -51,8 +51,8 @@ void PlayerCar::setup(const CarParams& params) {
     unlimBoost = settings.unlimBoost;
     autoBoost = settings.autoBoost;
     disableAccel = settings.disableAccel;
-    frontFlipBoost = CarsData::F_FLIP_REWARD + params.boostRewardDelta;
-    backFlipBoost = CarsData::B_FLIP_REWARD + params.boostRewardDelta;
+    FRONT_FLIP_BOOST = CarsData::F_FLIP_REWARD + params.boostRewardDelta;
+    BACK_FLIP_BOOST = CarsData::B_FLIP_REWARD + params.boostRewardDelta;
     skinId = params.skinId;
     maxSpeed = params.maxSpeed;
 
@@ -209,7 +209,8 @@ void PlayerCar::processLand() {
         const bool front = turned > 0;
         ownStats.addFlips(flips, front);
         play(FLIP_SOUNDS[std::min<std::size_t>(flips, FLIP_SOUNDS.size()) - 1]);
-        addBoost((front ? frontFlipBoost : backFlipBoost) * (1 + EXTRA_FLIP_SHARE * (flips - 1)));
+        addBoost((front ? FRONT_FLIP_BOOST : BACK_FLIP_BOOST) *
+                 (1 + EXTRA_FLIP_SHARE * (flips - 1)));
         stuntCallback(front ? FRONT_FLIP : BACK_FLIP, flips);
     }
     if (speed > HARD_LANDING_SPEED) play("car_land");

@@ -71,8 +71,6 @@ private:
     bool unlimBoost = false;
     bool autoBoost = true;
     bool disableAccel = false;
-    double frontFlipBoost = 0;
-    double backFlipBoost = 0;
     double boostCharge = 0;              ///< Earned in auto mode, waiting for both wheels to land.
     double continuousBoostTimeLeft = 0;  ///< Of the nitro booster.
     double finishDelay = 0;

@@ -81,14 +81,26 @@ void onPlayerFinishDelayed(const Touch& touch) {
     }
 }
 
-void onFinish(const Touch& touch) {
+void finish(const Touch& touch) {
     if (Car* car = carOf(touch)) car->processFinish();
+}
+
+void onPlayerFinish(const Touch& touch) {
+    finish(touch);
+}
+
+void onBotFinish(const Touch& touch) {
+    finish(touch);
 }
 
 void onCoinSens(const Touch& touch) {
     if (CoinObject* coin = userData(touch.second).coinHandler) {
         RacePhysics::instance().coinCollectCallback(*coin);
     }
+}
+
+void onCarTnt(const Touch& touch) {
+    collide(touch);
 }
 
 void onDestroyedSens(const Touch& touch) {
@@ -106,6 +118,10 @@ void onToggleSens(const Touch& touch) {
 
 void onToggleOffSens(const Touch& touch) {
     userData(touch.second).collideCallbackOff();
+}
+
+void onOnceCollide(const Touch& touch) {
+    collide(touch);
 }
 
 void onCarItemBox(const Touch& touch) {
@@ -198,14 +214,14 @@ void setupListeners(physics::Space& space) {
         {End, BOT, T::ZONE_TILT, onZoneTilt},
         {Begin, PLAYER, T::ZONE_FINISH_DELAYED, onPlayerFinishDelayed},
         {End, PLAYER, T::ZONE_FINISH_DELAYED, onPlayerFinishDelayed},
-        {Begin, PLAYER, T::ZONE_FINISH, onFinish},
-        {Begin, BOT, T::ZONE_FINISH, onFinish},
+        {Begin, PLAYER, T::ZONE_FINISH, onPlayerFinish},
+        {Begin, BOT, T::ZONE_FINISH, onBotFinish},
         {Begin, PLAYER | T::BODY_COLLECTOR, T::COIN, onCoinSens},
-        {Begin, PLAYER, T::TNT, collide},
+        {Begin, PLAYER, T::TNT, onCarTnt},
         {Begin, PLAYER_PARTS, T::DESTOYED, onDestroyedSens},
         {Begin, PLAYER_PARTS, T::TOGGLE, onToggleSens},
         {End, PLAYER_PARTS, T::TOGGLE_OFF, onToggleOffSens},
-        {Begin, PLAYER_PARTS, T::ONCE_COLLIDE, collide, physics::Interaction::Collision},
+        {Begin, PLAYER_PARTS, T::ONCE_COLLIDE, onOnceCollide, physics::Interaction::Collision},
         {Begin, PLAYER, T::ITEM_BOX, onCarItemBox},
         {Begin, BOT, T::ITEM_BOX, onCarItemBox},
         {Begin, CAR_PARTS, T::ITEM_BOX, onCarItemBox},
