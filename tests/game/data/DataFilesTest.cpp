@@ -64,6 +64,11 @@ TEST_F(DataFiles, TheCatalogueNeedsEveryCarWithItsPrices) {
     broken[2].children[0].attributes[0].second = "99";
     broken[3].children[0].attributes[2].second = "-5";
     for (const XmlElement& each : broken) EXPECT_THROW(CarCatalogue::parse(each), ContentError);
+
+    XmlElement bucksOnly = file;
+    std::erase_if(bucksOnly.children[2].attributes,
+                  [](const auto& attribute) { return attribute.first == "diamonds"; });
+    EXPECT_EQ(CarCatalogue::parse(bucksOnly).at(3).diamonds, 0);
 }
 
 TEST_F(DataFiles, EveryMissionHasASentenceWithNothingLeftToFill) {

@@ -16,6 +16,11 @@ int amount(const XmlElement& element, const std::string& attribute) {
     return value;
 }
 
+/// A car without a price in diamonds is bought with bucks alone.
+int optionalAmount(const XmlElement& element, const std::string& attribute) {
+    return element.attribute(attribute) ? amount(element, attribute) : 0;
+}
+
 CarData::Upgrade parseUpgrade(const XmlElement& car, const std::string& key) {
     const XmlElement* element = car.child(key);
     if (!element) fail("a car has no <" + key + '>');
@@ -30,7 +35,7 @@ CarData parseCar(const XmlElement& element) {
     CarData car{.id = amount(element, "id"),
                 .name = element.attribute("name").value_or(""),
                 .price = amount(element, "price"),
-                .diamonds = amount(element, "diamonds"),
+                .diamonds = optionalAmount(element, "diamonds"),
                 .special = element.integer("special").value_or(0),
                 .info = element.attribute("info").value_or("")};
     if (car.id < 1 || car.id > CarsData::CARS_COUNT) fail("a car's id is out of range");
