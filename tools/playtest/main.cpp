@@ -6,6 +6,7 @@
 #include "playtest/Overview.h"
 #include "playtest/campaign/CampaignCommand.h"
 #include "playtest/levels/LevelsCommand.h"
+#include "playtest/monkey/MonkeyCommand.h"
 #include "playtest/race/RaceCommand.h"
 #include "playtest/shots/Shots.h"
 
@@ -18,6 +19,7 @@ constexpr Command COMMANDS[] = {
     {"overview", "MAP FILE [--car N]", runOverview},
     {"levels", "[MAP...] [--sample] [--jobs N]", runLevels},
     {"campaign", "[--to LEVEL]", runCampaign},
+    {"monkey", "--minutes M [--each M] [--jobs N] [--tell]", runMonkey},
 };
 
 ScreenSize parseSize(const std::string& text) {
