@@ -28,6 +28,7 @@ constexpr double DEAD_SCREEN = AdManager::CLOSE_TIMEOUT + 30;
 constexpr double TRAPPED = 600;
 constexpr int WATCH_EVERY = 6;     // frames
 constexpr int TARGETS_EVERY = 30;  // frames
+constexpr int DRAW_EVERY = 601;    // frames
 constexpr std::size_t TRAIL = 16;  // actions
 
 constexpr int KEYS[] = {'A',
@@ -122,9 +123,9 @@ void Monkey::rescript() {
 
 void Monkey::start(bool richSaves) {
     note("starts the game");
+    game.backend.startGraphics();
     game.boot();
     if (richSaves) plantRichSaves();
-    sinceChange = sinceTouchable = now();
 }
 
 void Monkey::plantRichSaves() {
@@ -177,8 +178,14 @@ void Monkey::act() {
     // The car drives by itself: a race is mostly watched, or it would seldom end.
     static const Sights::Mask RACE = Sights::bit("race");
     const double roll = (sights & RACE) && odds(0.3) ? 1 : uniform(0, 1);
-    if (roll < 0.50) {
+    learnDoor();
+    ++visits[sights];
+    if (roll < 0.44) {
         tapSomething();
+    } else if (roll < 0.47) {
+        tapQuickly();
+    } else if (roll < 0.50) {
+        tapTogether();
     } else if (roll < 0.58) {
         tapAnywhere();
     } else if (roll < 0.65) {
@@ -203,14 +210,53 @@ void Monkey::act() {
 
 void Monkey::tapSomething() {
     const std::vector<Target> shown = targets();
-    const Target* target = pick(shown);
+    const Target* target = odds(0.4) ? door(shown) : nullptr;
+    if (!target) target = pick(shown);
     if (!target) return tapAnywhere();
     const Vec2 middle = target->object->globalBounds().center();
     note("taps " + target->key + " at " + at(middle));
     ++tapped[target->key];
+    lastTap = target->key;
+    before = sights;
     game.touch(TouchPhase::Began, middle);
     run(1 + below(4));
     game.touch(TouchPhase::Ended, middle);
+    run(1);
+}
+
+void Monkey::tapQuickly() {
+    // As an impatient player does, before the screen has answered the first tap.
+    const std::vector<Target> shown = targets();
+    const Target* target = pick(shown);
+    if (!target) return tapAnywhere();
+    const Vec2 middle = target->object->globalBounds().center();
+    const int taps = 2 + below(3);
+    note("taps " + target->key + " " + std::to_string(taps) + " times quickly");
+    ++tapped[target->key];
+    for (int i = 0; i < taps; ++i) {
+        game.touch(TouchPhase::Began, middle);
+        run(below(2));
+        game.touch(TouchPhase::Ended, middle);
+        run(below(3));
+    }
+    run(1);
+}
+
+void Monkey::tapTogether() {
+    // Two fingers on two controls in the same frame, lifted in the same frame.
+    const std::vector<Target> shown = targets();
+    const Target* first = pick(shown);
+    const Target* second = pick(shown);
+    if (!first || !second) return tapAnywhere();
+    const Vec2 one = first->object->globalBounds().center();
+    const Vec2 other = second->object->globalBounds().center();
+    note("taps " + first->key + " and " + second->key + " at once");
+    ++tapped[first->key], ++tapped[second->key];
+    game.touch(TouchPhase::Began, one, 0);
+    game.touch(TouchPhase::Began, other, 1);
+    run(1 + below(3));
+    game.touch(TouchPhase::Ended, one, 0);
+    game.touch(TouchPhase::Ended, other, 1);
     run(1);
 }
 
@@ -296,7 +342,6 @@ void Monkey::goAway() {
     if (odds(0.4)) jumpDate(1, 60);
     game.backend.inject(AppEvent::Activate);
     away = false;
-    sinceChange = sinceTouchable = now();
     run(1);
     if (holding && odds(0.5)) {
         game.touch(TouchPhase::Ended, point);
@@ -318,8 +363,11 @@ void Monkey::run(int frames) {
     for (int i = 0; i < frames; ++i) {
         game.app.frame();
         ++frameCount;
+        if (!away) active += 1 / game.app.frameRate();
         check();
         if (frameCount % WATCH_EVERY == 0) watch();
+        // Drawing now and then finds what is drawn after it has been let go.
+        if (frameCount % DRAW_EVERY == 0 && !away) game.app.draw();
     }
 }
 
@@ -342,15 +390,15 @@ void Monkey::watch() {
     reached |= seen;
     static const Sights::Mask RACE = Sights::bit("race");
     if ((seen & RACE) && !(sights & RACE)) ++races;
-    if (seen != sights) sinceChange = now();
+    if (seen != sights) changedAt = active;
     sights = seen;
     if (away) return;
 
-    if (frameCount % TARGETS_EVERY == 0 && !targets().empty()) sinceTouchable = now();
-    if (now() - sinceTouchable > DEAD_SCREEN && now() - sinceChange > DEAD_SCREEN) {
+    if (frameCount % TARGETS_EVERY == 0 && !targets().empty()) touchableAt = active;
+    if (active - touchableAt > DEAD_SCREEN && active - changedAt > DEAD_SCREEN) {
         fail("Nothing could be touched for " + std::to_string(std::lround(DEAD_SCREEN)) + " s");
     }
-    if (now() - sinceChange > TRAPPED) {
+    if (active - changedAt > TRAPPED) {
         fail("No input left the screen in " + std::to_string(std::lround(TRAPPED)) + " s");
     }
 }
@@ -390,6 +438,26 @@ const Monkey::Target* Monkey::pick(const std::vector<Target>& from) {
     std::vector<double> weights;
     for (const Target& target : from) weights.push_back(1.0 / (1 + tapped[target.key]));
     return &from[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(chance)];
+}
+
+const Monkey::Target* Monkey::door(const std::vector<Target>& from) {
+    const auto known = doors.find(sights);
+    if (known == doors.end()) return nullptr;
+    const Target* best = nullptr;
+    int fewest = 0;
+    for (const Target& target : from) {
+        const auto led = known->second.find(target.key);
+        if (led == known->second.end()) continue;
+        const int seen = visits[led->second];
+        if (!best || seen < fewest) best = &target, fewest = seen;
+    }
+    return best;
+}
+
+void Monkey::learnDoor() {
+    if (lastTap.empty()) return;
+    if (sights != before) doors[before][lastTap] = sights;
+    lastTap.clear();
 }
 
 Vec2 Monkey::anywhere() {

@@ -49,6 +49,8 @@ private:
     void act();
     void tapSomething();
     void tapAnywhere();
+    void tapQuickly();
+    void tapTogether();
     void swipe();
     void press();
     void pressKeys();
@@ -66,6 +68,9 @@ private:
 
     std::vector<Target> targets();
     const Target* pick(const std::vector<Target>& from);
+    /// A control that has led from these sights to the ones least seen, if one is shown.
+    const Target* door(const std::vector<Target>& from);
+    void learnDoor();
     Vec2 anywhere();
     double now() const;
     void note(std::string action);
@@ -79,10 +84,18 @@ private:
     Player& game;
     std::mt19937_64 chance;
     std::map<std::string, int> tapped;
+    // Where each tap on a control has led from each set of sights, and how often each was seen.
+    std::map<Sights::Mask, std::map<std::string, Sights::Mask>> doors;
+    std::map<Sights::Mask, int> visits;
+    std::string lastTap;
+    Sights::Mask before = 0;
     std::deque<std::string> trail;
     bool away = false;
     long frameCount = 0;
     Sights::Mask sights = 0;
-    double sinceChange = 0;
-    double sinceTouchable = 0;
+    // Seconds of the app in the foreground, when the sights last changed and when something could
+    // last be touched.
+    double active = 0;
+    double changedAt = 0;
+    double touchableAt = 0;
 };

@@ -21,6 +21,9 @@
 namespace {
 
 constexpr double DAY = 86400;
+/// Phones' screens, long and short, small enough to be drawn quickly.
+constexpr ScreenSize SCREENS[] = {{800, 480},  {854, 480},  {960, 640},
+                                  {1024, 768}, {1136, 640}, {1280, 720}};
 
 /// What a seed's process tells the command, in memory that they share.
 struct SeedReport {
@@ -43,6 +46,11 @@ std::string ending(int status) {
     if (WIFSIGNALED(status)) return "was ended by signal " + std::to_string(WTERMSIG(status));
     return "ended with status " + std::to_string(WEXITSTATUS(status)) +
            " (a sanitizer's report or a crash is above)";
+}
+
+template <class T, std::size_t N>
+T choose(std::mt19937_64& chance, const T (&from)[N]) {
+    return from[std::uniform_int_distribution<std::size_t>(0, N - 1)(chance)];
 }
 
 /// One start of the game on the seed's saves, some days after the first.
@@ -80,6 +88,7 @@ int playSeed(const Simulator::Options& base, SeedReport& report) {
         double seconds = std::min(left, uniform(60, 360));
         if (left - seconds < 30) seconds = left;
         Simulator::Options options = base;
+        options.size = choose(chance, SCREENS);
         options.seed = report.seed * 1000 + report.sittings;
         options.saveFolder = saves.path();
         const bool rich = report.rich && report.sittings == 0;
