@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <typeinfo>
 
 #include <cxxabi.h>
@@ -31,26 +33,16 @@ constexpr int TARGETS_EVERY = 30;  // frames
 constexpr int DRAW_EVERY = 601;    // frames
 constexpr std::size_t TRAIL = 16;  // actions
 
-constexpr int KEYS[] = {'A',
-                        'D',
-                        'S',
-                        'Z',
-                        'N',
-                        'X',
-                        ' ',
-                        'R',
-                        'C',
-                        'V',
-                        'P',
-                        'Q',
-                        KeyCode::LEFT,
-                        KeyCode::RIGHT,
-                        KeyCode::UP,
-                        KeyCode::DOWN,
-                        KeyCode::ENTER,
-                        KeyCode::ESCAPE,
-                        KeyCode::BACK,
-                        KeyCode::SHIFT};
+// The race's keys and some that mean nothing to the game; a letter's code is its capital.
+constexpr std::string_view LETTER_KEYS = "ADSZNX RCVPQ";
+constexpr int OTHER_KEYS[] = {KeyCode::LEFT,  KeyCode::RIGHT,  KeyCode::UP,   KeyCode::DOWN,
+                              KeyCode::ENTER, KeyCode::ESCAPE, KeyCode::BACK, KeyCode::SHIFT};
+constexpr int KEY_COUNT = LETTER_KEYS.size() + std::size(OTHER_KEYS);
+
+int keyCode(int index) {
+    return index < std::ssize(LETTER_KEYS) ? LETTER_KEYS[index]
+                                           : OTHER_KEYS[index - LETTER_KEYS.size()];
+}
 
 template <class T>
 T choose(std::mt19937_64& chance, std::initializer_list<T> from) {
@@ -119,6 +111,31 @@ void Monkey::rescript() {
     }
     services.online = odds(0.7);
     note("services answer anew");
+}
+
+void Monkey::strayEvent() {
+    // What a network sends unasked, twice, or long after the game stopped waiting for it.
+    ScriptedServices& services = game.backend.services();
+    using Kind = ScriptedSocialNetwork::Kind;
+    const std::pair<const char*, std::function<void()>> events[] = {
+        {"an advert loaded", [&] { services.interstitials.loadedSignal.dispatch(); }},
+        {"an advert failed", [&] { services.interstitials.failedSignal.dispatch(); }},
+        {"an advert closed", [&] { services.interstitials.closedSignal.dispatch(); }},
+        {"the videos ready", [&] { services.videos.initialisedSignal.dispatch(); }},
+        {"a video started", [&] { services.videos.startedSignal.dispatch(); }},
+        {"a video watched", [&] { services.videos.finishedSignal.dispatch(true); }},
+        {"a video skipped", [&] { services.videos.finishedSignal.dispatch(false); }},
+        {"a sign-in", [&] { services.games.signedInSignal.dispatch(); }},
+        {"a sign-out", [&] { services.games.signedOutSignal.dispatch(); }},
+        {"a sign-in failed", [&] { services.games.signInFailedSignal.dispatch("stray"); }},
+        {"a score taken", [&] { services.games.scoreSubmittedSignal.dispatch(below(100000)); }},
+        {"a score refused", [&] { services.games.scoreFailedSignal.dispatch("stray"); }},
+        {"a social event", [&] { services.social.send(static_cast<Kind>(below(9))); }},
+    };
+    const auto& [name, send] = events[below(std::size(events))];
+    note(std::string("hears ") + name);
+    send();
+    run(1);
 }
 
 void Monkey::start(bool richSaves) {
@@ -198,8 +215,10 @@ void Monkey::act() {
         goAway();
     } else if (roll < 0.885) {
         jumpDate(1, 72);
-    } else if (roll < 0.9) {
+    } else if (roll < 0.89) {
         rescript();
+    } else if (roll < 0.9) {
+        strayEvent();
     } else {
         const double seconds = odds(0.7) ? uniform(2, 12) : uniform(12, 45);
         note("waits " + std::to_string(std::lround(seconds)) + " s");
@@ -317,7 +336,7 @@ void Monkey::press() {
 void Monkey::pressKeys() {
     const int count = odds(0.7) ? 1 : 2;
     std::vector<int> codes;
-    for (int i = 0; i < count; ++i) codes.push_back(KEYS[below(std::size(KEYS))]);
+    for (int i = 0; i < count; ++i) codes.push_back(keyCode(below(KEY_COUNT)));
     const int frames = 1 + below(120);
     std::string action = "presses";
     for (const int code : codes) action += ' ' + std::to_string(code);

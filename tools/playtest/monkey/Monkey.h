@@ -57,6 +57,7 @@ private:
     void goAway();
     void jumpDate(double lowHours, double highHours);
     void rescript();
+    void strayEvent();
     void plantRichSaves();
 
     /// Runs frames, and watches each.
