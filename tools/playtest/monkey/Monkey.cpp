@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <typeinfo>
@@ -147,8 +148,11 @@ void Monkey::start(bool richSaves) {
 
 void Monkey::plantRichSaves() {
     Inventory& inventory = Inventory::instance();
-    inventory.addMoney(below(5'000'000) + 500'000, true);
-    inventory.addMoney(below(50'000) + 5'000, false);
+    // Now and then as much as the counters hold, so that every prize reaches their top.
+    const bool brimming = odds(0.25);
+    constexpr int MOST = std::numeric_limits<int>::max();
+    inventory.addMoney(brimming ? MOST - below(1000) : below(5'000'000) + 500'000, true);
+    inventory.addMoney(brimming ? MOST - below(100) : below(50'000) + 5'000, false);
     const std::vector<CarData> catalogue = Races::readCatalogue();
     const int owned = 4 + below(CarsData::CARS_COUNT - 3);
     for (int id = 1; id <= owned; ++id) {

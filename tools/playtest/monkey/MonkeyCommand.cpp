@@ -8,11 +8,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "playtest/Player.h"
 #include "playtest/TempFolder.h"
@@ -75,6 +77,20 @@ int sit(Simulator::Options options, double daysLater, bool richSaves, double sec
     return report.failed;
 }
 
+/// Cuts a store short, as a phone that loses its power while writing may.
+void spoilASave(const std::string& folder, std::mt19937_64& chance) {
+    std::vector<std::filesystem::path> stores;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".json") stores.push_back(entry.path());
+    }
+    if (stores.empty()) return;
+    const auto& store =
+        stores[std::uniform_int_distribution<std::size_t>(0, stores.size() - 1)(chance)];
+    const auto size = std::filesystem::file_size(store);
+    std::filesystem::resize_file(store,
+                                 std::uniform_int_distribution<std::uintmax_t>(0, size)(chance));
+}
+
 /// Plays the seed's minutes in sittings, with hours or days between them.
 int playSeed(const Simulator::Options& base, SeedReport& report) {
     const TempFolder saves;
@@ -104,6 +120,7 @@ int playSeed(const Simulator::Options& base, SeedReport& report) {
         }
         if (report.failed) return 1;
         left -= seconds;
+        if (uniform(0, 1) < 0.1) spoilASave(saves.path(), chance);
         const double roll = uniform(0, 1);
         daysLater += roll < 0.3 ? uniform(0.02, 0.5) : roll < 0.7 ? 1 : uniform(1, 4);
     }
