@@ -12,7 +12,7 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-TEST(Monkey, FaultsOnANegativeBalanceAndOnAScreenThatHidesEveryControl) {
+TEST(Monkey, FaultsOnANegativeBalanceAndOnAScreenThatHidesOrHoldsEveryControl) {
     const std::pair<std::function<void(Player&)>, const char*> faults[] = {
         {[](Player&) { Inventory::instance().diamonds = -1; }, "The balance is negative"},
         {[](Player&) { Inventory::instance().boosters[2] = -3; }, "booster 2 is -3"},
@@ -20,6 +20,12 @@ TEST(Monkey, FaultsOnANegativeBalanceAndOnAScreenThatHidesEveryControl) {
              game.stage().add<Quad>(GameConfig::GAME_W, GameConfig::GAME_H, 0, 0.5);
          },
          "Nothing could be touched"},
+        {[](Player& game) {
+             game.stage()
+                 .add<Quad>(GameConfig::GAME_W, GameConfig::GAME_H, 0, 0.5)
+                 ->onTouchBegan([](const Touch&) {});
+         },
+         "No input left the screen"},
     };
     for (const auto& [spoil, message] : faults) {
         EXPECT_EQ(0, inOwnProcess([&] {

@@ -25,10 +25,12 @@
 namespace {
 
 constexpr double HOUR = 3600;
-/// How long a screen may show nothing to touch, and how long one may stay unchanged. An advert
-/// that never closes holds the screen for its timeout, as on a phone it would cover it.
+/// How long a screen may show nothing to touch, and how long, and for how many of the monkey's
+/// actions other than waits, one may stay unchanged. An advert that never closes holds the screen
+/// for its timeout, as on a phone it would cover it.
 constexpr double DEAD_SCREEN = AdManager::CLOSE_TIMEOUT + 30;
-constexpr double TRAPPED = 600;
+constexpr double TRAPPED = 120;
+constexpr int TRAPPED_ACTS = 100;
 constexpr int WATCH_EVERY = 6;     // frames
 constexpr int TARGETS_EVERY = 30;  // frames
 constexpr int DRAW_EVERY = 601;    // frames
@@ -196,9 +198,10 @@ void Monkey::leave() {
 }
 
 void Monkey::act() {
-    // The car drives by itself: a race is mostly watched, or it would seldom end.
+    // The car drives by itself: a race under way is mostly watched, or it would seldom end.
     static const Sights::Mask RACE = Sights::bit("race");
-    const double roll = (sights & RACE) && odds(0.3) ? 1 : uniform(0, 1);
+    const bool driving = (sights & ~Sights::bit("race boosters")) == RACE;
+    const double roll = driving && odds(0.3) ? 1 : uniform(0, 1);
     learnDoor();
     ++visits[sights];
     if (roll < 0.44) {
@@ -227,7 +230,9 @@ void Monkey::act() {
         const double seconds = odds(0.7) ? uniform(2, 12) : uniform(12, 45);
         note("waits " + std::to_string(std::lround(seconds)) + " s");
         runSeconds(seconds);
+        --unchangedActs;
     }
+    ++unchangedActs;
     runSeconds(uniform(0.05, 1.2));
 }
 
@@ -413,7 +418,7 @@ void Monkey::watch() {
     reached |= seen;
     static const Sights::Mask RACE = Sights::bit("race");
     if ((seen & RACE) && !(sights & RACE)) ++races;
-    if (seen != sights) changedAt = active;
+    if (seen != sights) changedAt = active, unchangedActs = 0;
     sights = seen;
     if (away) return;
 
@@ -421,8 +426,9 @@ void Monkey::watch() {
     if (active - touchableAt > DEAD_SCREEN && active - changedAt > DEAD_SCREEN) {
         fail("Nothing could be touched for " + std::to_string(std::lround(DEAD_SCREEN)) + " s");
     }
-    if (active - changedAt > TRAPPED) {
-        fail("No input left the screen in " + std::to_string(std::lround(TRAPPED)) + " s");
+    if (active - changedAt > TRAPPED && unchangedActs > TRAPPED_ACTS) {
+        fail("No input left the screen in " + std::to_string(unchangedActs) + " actions and " +
+             std::to_string(std::lround(active - changedAt)) + " s");
     }
 }
 

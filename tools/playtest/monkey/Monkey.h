@@ -99,4 +99,5 @@ private:
     double active = 0;
     double changedAt = 0;
     double touchableAt = 0;
+    int unchangedActs = 0;
 };
