@@ -133,8 +133,9 @@ void print(const SeedReport& report) {
                 report.rich ? "rich" : "empty", report.sittings, report.races,
                 std::popcount(report.reached), Sights::COUNT, report.failed ? "FAILED" : "ok");
     if (report.failed) {
-        std::printf("  %s\n  replay: playtest --seed %llu monkey --minutes %g\n", report.failure,
-                    static_cast<unsigned long long>(report.seed), report.minutes);
+        std::printf("  %s\n  replay: playtest --seed %llu monkey --minutes %g --each %g\n",
+                    report.failure, static_cast<unsigned long long>(report.seed), report.minutes,
+                    std::max(1.0, report.minutes));
     }
     std::fflush(stdout);
 }
