@@ -29,7 +29,7 @@ public:
     /// Boots the game, and on the first start of a rich player gives it much of everything.
     void start(bool richSaves);
 
-    /// Plays for this many simulated seconds, then leaves the app as a player does.
+    /// Plays for this many simulated seconds.
     void play(double seconds);
 
     /// Quits the game, or leaves it in the background, where the system ends it.

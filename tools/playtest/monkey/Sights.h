@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class DisplayObject;
 class Player;
