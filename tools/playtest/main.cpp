@@ -9,6 +9,7 @@
 #include "playtest/campaign/CampaignCommand.h"
 #include "playtest/kills/KillsCommand.h"
 #include "playtest/levels/LevelsCommand.h"
+#include "playtest/monkey/MonkeyCommand.h"
 #include "playtest/race/RaceCommand.h"
 #include "playtest/shots/Shots.h"
 
@@ -25,6 +26,7 @@ constexpr Command COMMANDS[] = {
     {"campaign", "[--to LEVEL]", runCampaign},
     {"bench", "[--level MAP]", runBench},
     {"kills", "[--count N]", runKills},
+    {"monkey", "--minutes M [--each M] [--jobs N] [--tell]", runMonkey},
 };
 
 ScreenSize parseSize(const std::string& text) {
