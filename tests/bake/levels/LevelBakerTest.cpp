@@ -165,6 +165,42 @@ TEST_F(LevelBaker, NoCarGetsPastTheWallsOrTheLid) {
     }
 }
 
+TEST_F(LevelBaker, ACarThatStandsOnItsTailAgainstTheFrontOfAFloatingRouteDoesNotHangThere) {
+    // Where the front wheel was, from the top of the front end, and how the car stood, when a car
+    // that had fallen short of the deck stood against its rounded front, one wheel over and one
+    // under it.
+    struct Pose {
+        Vec2 front;
+        double degrees;
+    };
+    const Pose poses[] = {{{-25, -10}, -89}, {{-26, -14}, -80}, {{-22, -3}, -97}, {{-30, 0}, -85}};
+    for (const int car : {2, 3, 8, 14}) {
+        for (const Pose& pose : poses) {
+            openSource(track("flat 4000\n upper from=1500 to=3500 above=290 floating",
+                             "bots " + std::to_string(car) + " speed=700"));
+            const auto decks = world.level().all<GroundRecord>();
+            const GroundRecord& deck =
+                **std::ranges::find_if(decks, [](auto ground) { return ground->thick == 30; });
+            const Vec2 nose = deck.position() + deck.vertices.front();
+            BotCar& bot = world.bot(0);
+            physics::Body& chassis = *bot.chassis();
+            const Vec2 back = chassis.worldToLocal(bot.backWheel.body->position());
+            const Vec2 front = chassis.worldToLocal(bot.frontWheel.body->position());
+            const double rotation = toRadians(pose.degrees);
+            chassis.setPose(nose + pose.front - front.rotated(rotation), rotation);
+            for (const auto& [body, at] : {std::pair{&chassis, Vec2{}},
+                                           {bot.backWheel.body.get(), back},
+                                           {bot.frontWheel.body.get(), front}}) {
+                if (body != &chassis) body->setPose(chassis.localToWorld(at), rotation);
+                body->setVelocity({});
+                body->setAngularVelocity(0);
+            }
+            world.run(12);
+            EXPECT_GT(bot.x, nose.x + 400) << "car " << car << " at " << pose.degrees << " degrees";
+        }
+    }
+}
+
 TEST_F(LevelBaker, SlowAndQuickCarsGetOverEveryPieceInAnyOrder) {
     const char* pieces[] = {"bridge 900 arch=40", "ropebridge 900", "collapse 1000",
                             "seesaw 420",         "gap 900",        "drop 300\nflat 500\n mill",

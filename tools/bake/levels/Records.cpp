@@ -35,9 +35,10 @@ void Records::addLine(Phase phase, std::string_view className, std::span<const V
     add(phase, className, origin, std::move(params));
 }
 
-void Records::addSolid(std::span<const Vec2> points, double thickness, double friction) {
+void Records::addSolid(std::span<const Vec2> points, double thickness, double friction,
+                       double direction) {
     Value::Object params{
-        {"physic", true}, {"thick", thickness}, {"directed", true}, {"direction", 90}};
+        {"physic", true}, {"thick", thickness}, {"directed", true}, {"direction", direction}};
     if (friction != 1) {
         params.insert(
             params.end(),

@@ -31,8 +31,10 @@ public:
     void addLine(Phase phase, std::string_view className, std::span<const Vec2> points,
                  Value::Object params);
 
-    /// Ground that cannot be seen, reaching straight down.
-    void addSolid(std::span<const Vec2> points, double thickness, double friction = 1);
+    /// Ground that cannot be seen, reaching `direction` degrees from the x axis: straight down
+    /// unless given.
+    void addSolid(std::span<const Vec2> points, double thickness, double friction = 1,
+                  double direction = 90);
 
     /// The file's "layers".
     Value layers() const;

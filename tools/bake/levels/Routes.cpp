@@ -68,9 +68,13 @@ std::shared_ptr<Profile> lineAbove(const Profile& ground, Stretch stretch,
 }
 
 /// A slab of rock with rounded ends whose top is a road, and the cave that it roofs.
+///
+/// A car that falls short of a thin slab can stand on its tail against the front end, one wheel
+/// over it and one under it, and push for ever without getting over. A `slippery` front end
+/// gives no wheel a grip, so that such a car slides off it and drives on below.
 void addSlab(Draft& draft, Statement& statement, std::shared_ptr<const Profile> deck,
-             double thickness) {
-    constexpr double SOLID_DEPTH = 30, WAIST = 45, SINK = 6, MOUTH = 90;
+             double thickness, bool slippery = false) {
+    constexpr double SOLID_DEPTH = 30, WAIST = 45, SINK = 6, MOUTH = 90, NOSE_INSET = 8;
     const Stretch stretch{deck->first().x, deck->last().x};
     const Points top = deck->sample(stretch.from, stretch.to);
     Points underside = top;
@@ -82,18 +86,30 @@ void addSlab(Draft& draft, Statement& statement, std::shared_ptr<const Profile> 
         }
     }
 
+    const Points front = arc(underside.front(), top.front(), thickness / 2);
     Points outline = top;
     append(outline, arc(top.back(), underside.back(), thickness / 2));
     append(outline, reversed(underside));
-    append(outline, arc(underside.front(), top.front(), thickness / 2));
     draft.records.addSolid(top, SOLID_DEPTH,
                            std::prev(draft.frictionFrom.upper_bound(stretch.from))->second);
     Points rim = outline;
+    append(rim, front);
     rim.insert(rim.end(), {top[0], (top[0] + top[1]) / 2});
     draft.records.addLine(Phase::Surface, ClassNames::GROUND, rim, {{"line", true}});
     // The rock lies just under the road, so that wheels touch only what counts as ground.
     for (std::size_t i = 0; i < top.size(); ++i) outline[i].y += 1;
-    addShape(draft, outline, underWater(draft) ? BOARDS : EARTH, -1, true);
+    const int fill = underWater(draft) ? BOARDS : EARTH;
+    if (slippery) {
+        // The front end is drawn on its own, and its ground reaches a little into the rock.
+        Points nose{underside.front()};
+        append(nose, front);
+        nose.push_back(outline.front());
+        addShape(draft, nose, fill);
+        draft.records.addSolid(nose, NOSE_INSET, 0, 0);
+    } else {
+        append(outline, front);
+    }
+    addShape(draft, outline, fill, -1, true);
 
     Points floor = draft.ground.sample(stretch.from, stretch.to);
     const auto cave = [&](double sink) {
@@ -134,7 +150,7 @@ void upper(Draft& draft, Statement& statement) {
     if (heights.size() == 1) heights.push_back(heights[0]);
     const auto deck = lineAbove(draft.ground, stretch, heights);
     if (const auto kick = statement.option("kick")) deck->setLastSlope(-std::tan(toRadians(*kick)));
-    addSlab(draft, statement, deck, THICKNESS);
+    addSlab(draft, statement, deck, THICKNESS, statement.flag("floating"));
     if (statement.flag("piers")) addPiers(draft, *deck, THICKNESS);
     draft.site.onDeck = true;
     draft.site.lip = stretch.to;

@@ -56,8 +56,8 @@ void Plank::create(const PlankRecord& record, physics::Space& space) {
 
 void Plank::createBody(const PlankRecord& record, std::span<const Vec2> line) {
     type = record.isStatic ? physics::BodyType::Static : physics::BodyType::Dynamic;
-    physics::ShapeDef def{Materials::GROUND,
-                          record.isStatic ? Filters::GROUND : Filters::MOVING_PLANK};
+    filter = record.isStatic ? Filters::GROUND : Filters::MOVING_PLANK;
+    physics::ShapeDef def{Materials::GROUND, filter};
     def.material.density = std::max(record.density, Materials::WIEGHTLESS.density);
     body = physics::Body::create(type, record.position());
 
@@ -80,7 +80,12 @@ void Plank::createBody(const PlankRecord& record, std::span<const Vec2> line) {
 }
 
 void Plank::activate() {
-    if (action == FALL && body) body->setType(physics::BodyType::Dynamic);
+    if (action == FALL && body) {
+        body->setType(physics::BodyType::Dynamic);
+        // What falls is only to be seen. It could wedge itself between a wheel and the chassis
+        // of a car below, and hold it there for good.
+        setFilter(Filters::WITH_EARTH_ONLY);
+    }
     if (action != VANISH) return;
     if (shape) shape->setVisible(false);
     if (body) body->setSpace(nullptr);
@@ -92,6 +97,7 @@ void Plank::reset() {
             RacePhysics::stopBody(*body);
             body->setPose(start, 0);
             body->setType(type);
+            setFilter(filter);
         }
         body->setSpace(&RacePhysics::currentSpace());
     }
@@ -100,6 +106,10 @@ void Plank::reset() {
         shape->setRotation(0);
         shape->setVisible(true);
     }
+}
+
+void Plank::setFilter(physics::Filter to) {
+    for (std::size_t i = 0; i < body->shapeCount(); ++i) body->shape(i).setFilter(to);
 }
 
 void Plank::dispose() {

@@ -25,9 +25,11 @@ private:
     static constexpr int FALL = 0, VANISH = 1;
 
     void createBody(const PlankRecord& record, std::span<const Vec2> line);
+    void setFilter(physics::Filter to);
 
     Vec2 start;
     physics::BodyType type = physics::BodyType::Static;
+    physics::Filter filter;
     physics::BodyPtr body;
     std::shared_ptr<Shape> shape;
     int action = FALL;

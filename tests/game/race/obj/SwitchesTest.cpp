@@ -101,6 +101,24 @@ TEST_F(Switches, PlanksFallOrVanishAndReturnOnARestart) {
     }
 }
 
+TEST_F(Switches, AFallingPlankPassesThroughTheCarBelowItToTheGroundEachRace) {
+    // Low over the player's car at the start, and as wide as the road that it covers in the fall.
+    world.open(flatLevel({record(ClassNames::PLANK, {{"x", -300},
+                                                     {"y", -110},
+                                                     {"vertices", vertices({{0, 0}, {600, 0}})},
+                                                     {"shapeH", 20},
+                                                     {"physic", true},
+                                                     {"isStatic", true},
+                                                     {"id", 1}})}));
+    const auto falling = bodyAt({-250, -110});
+    for (int race = 0; race < 2; ++race, world.restart(), world.step()) {
+        world.step();
+        for (const auto& target : RaceValues::activatablesOf(1)) target->activate();
+        world.run(0.8);
+        EXPECT_GT(falling->position().y, world.car().y) << "race " << race;
+    }
+}
+
 TEST_F(Switches, APlankFollowsItsBendsItsStraightVerticesAndItsRotation) {
     const auto fixed = [](double x, const std::vector<Vec2>& line, double rotation = 0) {
         return plank(x, {{"isStatic", true}, {"vertices", vertices(line)}, {"rotation", rotation}});
