@@ -119,6 +119,7 @@ protected:
                 {260, 20, 0x202020, "beyond the clip"},
                 {330, 60, BLUE, "below a gradient's last stop"},
                 {440, 40, GREEN, "a radial gradient's middle"},
+                {382, 12, 0x202020, "a radial gradient's clear corner"},
                 {100, 120, 0x202020, "the notch of a concave fill"},
                 {138, 195, RED, "a moved, repeating fill"},
                 {150, 195, GREEN, "a moved, repeating fill"},
