@@ -91,6 +91,17 @@ Matrix DisplayObject::globalMatrix() const {
     return container ? container->globalMatrix() * matrix() : matrix();
 }
 
+std::optional<Rect> DisplayObject::paintedBounds() const {
+    if (!cullable) return std::nullopt;
+    return localBounds().inflated(overdraw());
+}
+
+void DisplayObject::changed() {
+    for (DisplayObject* child = this; child->container; child = child->container) {
+        child->container->childChanged(*child);
+    }
+}
+
 void DisplayObject::refreshCullBounds() {
     cullBounds = matrix().apply(localBounds().inflated(overdraw()));
     cullBoundsStale = false;

@@ -110,7 +110,16 @@ protected:
 
     /// An object that calls this whenever its `localBounds` change, and once when it is made, is
     /// skipped while it is off the screen.
-    void boundsChanged() { cullable = true, cullBoundsStale = true; }
+    void boundsChanged() {
+        cullable = cullBoundsStale = true;
+        if (container) changed();
+    }
+
+    /// What it may paint, in its own units, if it says whenever that changes.
+    virtual std::optional<Rect> paintedBounds() const;
+
+    /// Tells the containers above that what this paints may have moved.
+    void changed();
 
     /// How far beyond its bounds the object may draw.
     virtual double overdraw() const { return 0; }
@@ -119,7 +128,10 @@ private:
     friend class Sprite;
     struct Extras;
 
-    void moved() { matrixStale = cullBoundsStale = true; }
+    void moved() {
+        matrixStale = cullBoundsStale = true;
+        if (container) changed();
+    }
     bool outside(const Rect& parentView) {
         if (!cullable) return false;
         if (cullBoundsStale) refreshCullBounds();
@@ -135,6 +147,7 @@ private:
     bool cullBoundsStale = true;
     mutable bool matrixStale = true;
     BlendMode blend{};
+    int indexSlot = 0;  // its place among its container's children, while they are indexed
     Vec2 place;
     Vec2 anchor;
     Vec2 stretch{1, 1};

@@ -6,7 +6,11 @@
 /// A vector drawing. It takes touches anywhere in its bounds; only what is on screen is drawn.
 class Shape : public DisplayObject {
 public:
-    Graphics& graphics() { return surface; }
+    /// What is drawn through it before the next frame counts in the bounds.
+    Graphics& graphics() {
+        boundsChanged();
+        return surface;
+    }
 
     void dispose() override {
         surface.clear();
@@ -18,6 +22,7 @@ protected:
     void draw(Renderer& renderer, const DrawState& state) override {
         surface.draw(renderer, state);
     }
+    double overdraw() const override { return 1; }  // the feathered edges of fills
 
 private:
     mutable Graphics surface;  // builds its triangles when first asked

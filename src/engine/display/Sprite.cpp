@@ -3,7 +3,19 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/display/ChildIndex.h"
 #include "engine/render/Renderer.h"
+
+namespace {
+
+// Below this many children, visiting them all costs less than keeping an index.
+constexpr int INDEXED_CHILDREN = 64;
+// Children that come and go every few frames, such as particles, are not worth indexing.
+constexpr int STEADY_DRAWS = 8;
+
+}  // namespace
+
+Sprite::Sprite() = default;
 
 Sprite::~Sprite() {
     for (const auto& child : childList) child->container = nullptr;
@@ -18,6 +30,7 @@ void Sprite::addChildAt(DisplayObjectPtr child, int index) {
     child->removeFromParent();
     child->container = this;
     childList.insert(childList.begin() + std::clamp(index, 0, numChildren()), std::move(child));
+    childrenChanged();
 }
 
 void Sprite::removeChild(DisplayObject* child, bool dispose) {
@@ -26,12 +39,14 @@ void Sprite::removeChild(DisplayObject* child, bool dispose) {
     const DisplayObjectPtr removed = std::move(childList[index]);
     childList.erase(childList.begin() + index);
     removed->container = nullptr;
+    childrenChanged();
     if (dispose) removed->dispose();
 }
 
 void Sprite::removeChildren(bool dispose) {
     const auto removed = std::exchange(childList, {});
     for (const auto& child : removed) child->container = nullptr;
+    childrenChanged();
     if (!dispose) return;
     for (const auto& child : removed) child->dispose();
 }
@@ -58,11 +73,58 @@ Rect Sprite::localBounds() const {
     return all.value_or(Rect{});
 }
 
+std::optional<Rect> Sprite::paintedBounds() const {
+    std::optional<Rect> all = Rect{};
+    for (const auto& child : childList) {
+        const std::optional<Rect> painted = child->paintedBounds();
+        if (!painted) return std::nullopt;
+        if (painted->width <= 0 && painted->height <= 0) continue;
+        const Rect bounds = child->matrix().apply(*painted);
+        all = all->width > 0 || all->height > 0 ? all->united(bounds) : bounds;
+    }
+    return all;
+}
+
+void Sprite::childChanged(DisplayObject& child) {
+    if (index) index->stale(child.indexSlot);
+}
+
+void Sprite::childrenChanged() {
+    index = nullptr;
+    steadyDraws = 0;
+    changed();
+}
+
+bool Sprite::indexed() {
+    if (numChildren() < INDEXED_CHILDREN || ++steadyDraws < STEADY_DRAWS) return false;
+    if (!index) {
+        std::vector<std::optional<Rect>> painted;
+        painted.reserve(childList.size());
+        for (const auto& child : childList) {
+            child->indexSlot = static_cast<int>(painted.size());
+            const auto bounds = child->paintedBounds();
+            painted.push_back(bounds ? std::optional(child->matrix().apply(*bounds)) : bounds);
+        }
+        index = std::make_unique<ChildIndex>(painted);
+    }
+    return true;
+}
+
 void Sprite::draw(Renderer& renderer, const DrawState& state) {
     const Rect view = state.matrix.inverted().apply(renderer.clip());
-    for (const auto& child : childList) {
-        if (child->isVisible && !child->outside(view)) child->render(renderer, state);
+    const auto visit = [&](DisplayObject& child) {
+        if (child.isVisible && !child.outside(view)) child.render(renderer, state);
+    };
+    if (!indexed()) {
+        for (const auto& child : childList) visit(*child);
+        return;
     }
+    const auto where = [this](int slot) -> std::optional<Rect> {
+        const DisplayObject& child = *childList[slot];
+        const auto bounds = child.paintedBounds();
+        return bounds ? std::optional(child.matrix().apply(*bounds)) : bounds;
+    };
+    for (const int slot : index->near(view, where)) visit(*childList[slot]);
 }
 
 DisplayObject* Sprite::hitTestLocal(Vec2 point) {

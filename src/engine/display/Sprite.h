@@ -6,9 +6,13 @@
 
 #include "engine/display/DisplayObject.h"
 
-/// A container: it shares the ownership of its children, and draws them first to last.
+class ChildIndex;
+
+/// A container: it shares the ownership of its children, and draws them first to last. One with
+/// many children, such as a layer of a long level, finds those on screen through an index.
 class Sprite : public DisplayObject {
 public:
+    Sprite();
     ~Sprite() override;
 
     /// Makes a child on top of the others: `auto icon = add<Image>(texture);`
@@ -39,9 +43,18 @@ public:
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
     DisplayObject* hitTestLocal(Vec2 point) override;
+    std::optional<Rect> paintedBounds() const override;
 
 private:
+    friend class DisplayObject;
+
+    void childChanged(DisplayObject& child);
+    void childrenChanged();
+    bool indexed();
+
     std::vector<DisplayObjectPtr> childList;
+    std::unique_ptr<ChildIndex> index;
+    int steadyDraws = 0;  // since children were last added or removed
 };
 
 /// Takes a view off the display, disposes it and drops it; does nothing to an empty pointer.

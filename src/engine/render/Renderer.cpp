@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
@@ -185,17 +186,29 @@ void Renderer::submit() {
     describe(TEXTURE_POSITION, 2, GL_FLOAT, offsetof(Vertex, u));
     describe(COLOR, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 
+    bool blending = true;
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const Batch& batch = batches[i];
         if (i == 0 || batch.filter != batches[i - 1].filter) useFilter(batch.filter);
         batch.page->bind(batch.wrap);
+        const int end = i + 1 < batches.size() ? batches[i + 1].first : int(vertexCount);
+        // What covers all it is drawn on gives the same pixels without blending, at less cost.
+        const bool blends = !batch.page->opaque() || !opaque(batch.first, end);
+        if (blends != blending) {
+            blending = blends;
+            blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        }
         const auto pixel = [](double edge) { return static_cast<int>(std::lround(edge)); };
         const int left = pixel(batch.clip.x), bottom = pixel(batch.clip.bottom());
         glScissor(left, screenHeight - bottom, std::max(0, pixel(batch.clip.right()) - left),
                   std::max(0, bottom - pixel(batch.clip.y)));
-        const int end = i + 1 < batches.size() ? batches[i + 1].first : int(vertexCount);
         glDrawArrays(GL_TRIANGLES, batch.first, end - batch.first);
     }
+}
+
+bool Renderer::opaque(int first, int end) const {
+    return std::all_of(vertices.begin() + first, vertices.begin() + end,
+                       [](const Vertex& corner) { return corner.color[3] == 255; });
 }
 
 void Renderer::useFilter(int index) {

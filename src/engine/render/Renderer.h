@@ -81,6 +81,7 @@ private:
 
     Vertex* append(TexturePage* page, Wrap wrap, std::size_t count);
     static Program link(bool filtered);
+    bool opaque(int first, int end) const;
     void useFilter(int index);
 
     std::vector<Vertex> vertices;

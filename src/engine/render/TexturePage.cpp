@@ -32,6 +32,13 @@ Bitmap stretchedToPowersOfTwo(const Bitmap& from) {
     return to;
 }
 
+bool covers(const Bitmap& bitmap) {
+    for (std::size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) {
+        if (bitmap.pixels[alpha] != 255) return false;
+    }
+    return true;
+}
+
 void setWrap(Wrap wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S,
                     wrap == Wrap::None ? GL_CLAMP_TO_EDGE : GL_REPEAT);
@@ -80,6 +87,7 @@ void TexturePage::upload(bool powerOfTwo) {
         bitmap.pixels.swap(pending.pixels);
     }
     if (powerOfTwo) bitmap = stretchedToPowersOfTwo(bitmap);
+    solid = covers(bitmap);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, bitmap.pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -88,6 +96,7 @@ void TexturePage::upload(bool powerOfTwo) {
 
 void TexturePage::update(int x, int y, const Bitmap& part) {
     if (!uploaded()) return;
+    solid = solid && covers(part);
     glBindTexture(GL_TEXTURE_2D, name);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     part.pixels.data());

@@ -22,6 +22,9 @@ public:
     /// Brings the page to the graphics card if it is not there, and makes it the current texture.
     void bind(Wrap wrap);
 
+    /// Whether every pixel uploaded so far covers what is behind it.
+    bool opaque() const { return solid; }
+
     /// Replaces a part of an uploaded page. The painter must give the same from now on.
     void update(int x, int y, const Bitmap& part);
 
@@ -40,4 +43,5 @@ private:
     unsigned name = 0;
     int context = -1;
     Wrap wrapping = Wrap::None;
+    bool solid = false;
 };

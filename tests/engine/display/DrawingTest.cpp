@@ -8,6 +8,8 @@
 #include "support/EngineTest.h"
 #include "utils/rendo/DisplayFactory.h"
 
+#include <functional>
+
 namespace {
 
 constexpr Color RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF;
@@ -117,6 +119,7 @@ protected:
                 {260, 20, 0x202020, "beyond the clip"},
                 {330, 60, BLUE, "below a gradient's last stop"},
                 {440, 40, GREEN, "a radial gradient's middle"},
+                {382, 12, 0x202020, "a radial gradient's clear corner"},
                 {100, 120, 0x202020, "the notch of a concave fill"},
                 {138, 195, RED, "a moved, repeating fill"},
                 {150, 195, GREEN, "a moved, repeating fill"},
@@ -187,6 +190,71 @@ TEST_F(Drawing, AFlipbookLoopsOrStaysWhereItsListenerLeavesIt) {
     clip->completeSignal.add([&] { clip->pause(); });
     sim.frames(30);
     EXPECT_EQ(clip->currentFrame(), 2);
+}
+
+// A layer with many children draws through an index, which must hear of every way that a child
+// comes on screen.
+TEST_F(Drawing, AChildOfALongLayerShowsWhereverItMovesOrGrows) {
+    using Bring = std::function<void()>;
+    const auto quad = [](Sprite& parent, Vec2 at) -> Quad& {
+        const auto made = parent.add<Quad>(40, 40, RED);
+        made->setPosition(at);
+        return *made;
+    };
+    const std::pair<const char*, std::function<Bring(Sprite&)>> cases[] = {
+        {"a quad moved",
+         [&](Sprite& layer) {
+             Quad& far = quad(layer, {5000, 30});
+             return [&far] { far.setPosition(30, 30); };
+         }},
+        {"a sprite moved",
+         [&](Sprite& layer) {
+             Sprite& group = *layer.add<Sprite>();
+             group.setX(5000);
+             quad(group, {30, 30});
+             return [&group] { group.setX(0); };
+         }},
+        {"a quad moved in its sprite",
+         [&](Sprite& layer) {
+             Quad& far = quad(*layer.add<Sprite>(), {5000, 30});
+             return [&far] { far.setPosition(30, 30); };
+         }},
+        {"a quad added to a sprite",
+         [&](Sprite& layer) {
+             Sprite& group = *layer.add<Sprite>();
+             quad(group, {5000, 30});
+             return [&, &group = group] { quad(group, {30, 30}); };
+         }},
+        {"a sprite shrunk",
+         [&](Sprite& layer) {
+             Sprite& group = *layer.add<Sprite>();
+             group.setScale(100);
+             quad(group, {60, 60});
+             return [&group] { group.setScale(0.5); };
+         }},
+        {"a shape drawn again",
+         [&](Sprite& layer) {
+             Shape& shape = *layer.add<Shape>();
+             const auto square = [&shape](double x) {
+                 shape.graphics().clear();
+                 shape.graphics().beginFill(RED);
+                 shape.graphics().drawRect(x, 30, 40, 40);
+                 shape.graphics().endFill();
+             };
+             square(5000);
+             return [square] { square(30); };
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        Sprite& layer = *sim.stage().add<Sprite>();
+        for (int i = 0; i < 100; ++i) layer.add<Quad>(40, 40, GREEN)->setX(1000 + 100 * i);
+        const Bring bring = make(layer);
+        for (int i = 0; i < 10; ++i) sim.app.collect();
+        EXPECT_EQ(sim.screenshot().at(45, 45)[0], 0) << what << " while off screen";
+        bring();
+        EXPECT_EQ(sim.screenshot().at(45, 45)[0], 255) << what;
+        layer.removeFromParent(true);
+    }
 }
 
 }  // namespace
