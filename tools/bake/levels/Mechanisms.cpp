@@ -69,7 +69,7 @@ std::shared_ptr<const Profile> span(Draft& draft, Statement& statement, bool she
     draft.site.deck = deck;
     draft.site.onDeck = true;
     draft.bridges.push_back(deck);
-    draft.occupied.push_back({from.x, deck->last().x});
+    draft.roofed.push_back({from.x, deck->last().x});
     return deck;
 }
 
