@@ -27,6 +27,12 @@ struct Placing {
 
     Stretch footprint() const { return {x - art.width * scale / 2, x + art.width * scale / 2}; }
 
+    /// How far the ground under the middle rises above the line between the ends of the foot.
+    double hump(const Profile& road) const {
+        const auto [from, to] = footprint();
+        return (road.yAt(from) + road.yAt(to)) / 2 - road.yAt(x);
+    }
+
     double unevenness(const Profile& road) const {
         const auto [from, to] = footprint();
         return road.lowest(from, to) - road.highest(from, to);
@@ -105,7 +111,8 @@ void strew(Draft& draft, const Profile& road, Stretch stretch, double spacing,
         if (placing.art.role == Role::Buried) return &road == &draft.ground;
         const auto inTheWay = [&](const Stretch& other) { return other.overlaps(foot); };
         if (&road == &draft.ground && std::ranges::any_of(draft.occupied, inTheWay)) return false;
-        if (placing.art.role == Role::Small) return true;
+        // One that leans with the slope sinks its middle into a crest, such as the lip of a jump.
+        if (placing.art.role == Role::Small) return placing.hump(road) <= MOST_SUNK;
         if (&road == &draft.ground && std::ranges::any_of(draft.roofed, inTheWay)) return false;
         return placing.unevenness(road) <= MOST_SUNK;
     };

@@ -1,5 +1,7 @@
 // What is made of planks and joints: bridges, see-saws, mills and swings.
 
+#include <algorithm>
+
 #include "bake/levels/Draft.h"
 #include "bake/levels/Terrain.h"
 #include "game/race/creator/ClassNames.h"
@@ -69,7 +71,21 @@ std::shared_ptr<const Profile> span(Draft& draft, Statement& statement, bool she
     draft.site.deck = deck;
     draft.site.onDeck = true;
     draft.bridges.push_back(deck);
-    draft.occupied.push_back({from.x, deck->last().x});
+    // Low things may stand in the pit, but not where its floor comes up close under the planks.
+    constexpr double HEADROOM = 150, STEP = 10;
+    const double to = deck->last().x;
+    Stretch deep{to, from.x};
+    for (double x = from.x; x <= to; x += STEP) {
+        if (draft.ground.yAt(x) - deck->yAt(x) < HEADROOM) continue;
+        deep = {std::min(deep.from, x), std::max(deep.to, x)};
+    }
+    if (deep.from < deep.to) {
+        draft.occupied.push_back({from.x, deep.from});
+        draft.occupied.push_back({deep.to, to});
+        draft.roofed.push_back(deep);
+    } else {
+        draft.occupied.push_back({from.x, to});
+    }
     return deck;
 }
 

@@ -164,7 +164,8 @@ void tunnel(Draft& draft, Statement& statement) {
     const auto knots = 2 + static_cast<std::size_t>(stretch.length() / KNOT_SPACING);
     const std::vector<double> heights(knots, statement.positive("height", 230) + thickness);
     addSlab(draft, statement, lineAbove(draft.ground, stretch, heights), thickness);
-    draft.occupied.push_back(stretch);
+    // Like the cave under an upper: low things may be scattered on its floor, tall ones may not.
+    draft.roofed.push_back(stretch);
 }
 
 /// A mound that the road runs through, whose front comes off when the player enters it.
