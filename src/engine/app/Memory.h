@@ -8,9 +8,13 @@
 namespace Memory {
 
 /// From now on, every block of LARGE_BLOCK bytes or more has pages of its own, which go back to
-/// the system the moment it is freed. Calling it again does nothing more.
+/// the system the moment it is freed, and threads share a few heaps. Calling it again does nothing
+/// more.
 void returnLargeBlocksAtOnce();
 
 inline constexpr int LARGE_BLOCK = 256 * 1024;
+
+/// The heaps that threads share at most.
+inline constexpr int HEAPS = 2;
 
 }  // namespace Memory
