@@ -5,6 +5,7 @@
 
 #include "BuildSettings.h"
 #include "engine/app/Log.h"
+#include "engine/app/Memory.h"
 #include "engine/app/Store.h"
 #include "engine/audio/Mixer.h"
 #include "engine/display/Stage.h"
@@ -33,6 +34,7 @@ App::App(Backend& backend)
       lastFrameTime(backend.runTimeSeconds()) {
     if (current) throw std::logic_error("An App is running already");
     current = this;
+    Memory::returnLargeBlocksAtOnce();
 }
 
 App::~App() {

@@ -9,7 +9,9 @@
 /// Pages that rasterised letters are packed into, row by row, as they are first needed.
 class GlyphSheets {
 public:
-    static constexpr int SIDE = 1024;
+    /// A font's letters for a whole race fit in one page; each costs four bytes a pixel on the
+    /// graphics card and one in memory, used or not.
+    static constexpr int SIDE = 512;
 
     struct Place {
         TexturePage* page = nullptr;
