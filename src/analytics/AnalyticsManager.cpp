@@ -15,7 +15,10 @@ AnalyticsManager& AnalyticsManager::instance() {
 void AnalyticsManager::init() {
     if (std::exchange(inited, true)) return;
     Analytics* analytics = DeviceServices::current().analytics();
-    if (!analytics) return;
+    if (!analytics) {
+        Log::debug("AnalyticsManager::init>>analytics is not supported on this platform");
+        return;
+    }
     Log::debug("AnalyticsManager::init>>track enter");
     analytics->sendEvent(BuildSettings::ANALYTICS_ID, "general", "enter");
 }

@@ -1,6 +1,7 @@
 #include "extentions/AppBidManager.h"
 
 #include "BuildSettings.h"
+#include "engine/app/Log.h"
 #include "engine/services/DeviceServices.h"
 #include "engine/services/InterstitialNetwork.h"
 
@@ -11,7 +12,10 @@ AppBidManager& AppBidManager::instance() {
 
 void AppBidManager::init(Callback<> dismissedCallback) {
     network = DeviceServices::current().interstitialNetwork();
-    if (!network) return;
+    if (!network) {
+        Log::debug("[AppBidManager] The interstitial network is not supported on this platform.");
+        return;
+    }
     network->loadedSignal.add({this, [this] { loaded = true; }});
     network->failedSignal.add({this, [this] { loaded = false; }});
     network->closedSignal.add(std::move(dismissedCallback));

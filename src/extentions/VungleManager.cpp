@@ -20,7 +20,10 @@ VungleManager& VungleManager::instance() {
 
 void VungleManager::init() {
     network = DeviceServices::current().videoNetwork();
-    if (!network) return;
+    if (!network) {
+        Log::debug(TAG, "The video network is not supported on this platform.");
+        return;
+    }
     network->initialisedSignal.add({this, &VungleManager::load});
     network->startedSignal.add([] { Log::debug(TAG, "Ad started"); });
     network->finishedSignal.add({this, &VungleManager::onFinished});

@@ -124,3 +124,30 @@ TEST_F(AdManagerTest, ASecondTapDuringAVideoDoesNotCostItsReward) {
     sim.wait(31);
     EXPECT_THAT(paid, ElementsAre(1));
 }
+
+TEST_F(AdManagerTest, TheVideoNetworkLoadsWhenReadyAndAfterEachVideoThatHadAHandler) {
+    const std::string placement = BuildSettings::VIDEO_PLACEMENT_ID;
+    const std::string load = "load " + placement, play = "play " + placement;
+    startServices();
+    EXPECT_THAT(
+        services.videos.calls,
+        ElementsAre(std::string("create ") + BuildSettings::VIDEO_APP_ID + ' ' + placement, load));
+    struct Case {
+        ScriptedVideos::Play onPlay;
+        std::vector<int> paid;
+    };
+    for (const Case& step :
+         {Case{ScriptedVideos::Play::Completed, {3}}, Case{ScriptedVideos::Play::Skipped, {3}}}) {
+        services.videos.calls.clear();
+        services.videos.onPlay = step.onPlay;
+        EXPECT_TRUE(showVideo(3));
+        settle();
+        EXPECT_THAT(services.videos.calls, ElementsAre(play, load));
+        EXPECT_EQ(paid, step.paid);
+    }
+    services.videos.calls.clear();
+    services.videos.finishedSignal.dispatch(true);
+    settle();
+    EXPECT_THAT(services.videos.calls, ElementsAre());
+    EXPECT_THAT(paid, ElementsAre(3));
+}

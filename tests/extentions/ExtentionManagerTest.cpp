@@ -59,6 +59,25 @@ TEST_F(EngineTest, WithoutAnyServiceEveryManagerReturnsHarmlessly) {
     EXPECT_TRUE(GameData::saves->getValue("notify6666").isNull());
 }
 
+TEST_F(EngineTest, EachAbsentServiceSaysItIsNotSupported) {
+    GameData::init(SavesConfig::SO_NAME);
+    Log::setVerbose(true);
+    testing::internal::CaptureStderr();
+    ExtentionManager::initGamesExtentions();
+    ExtentionManager::initExtentions();
+    const std::string log = testing::internal::GetCapturedStderr();
+    for (const char* line : {
+             "[AppBidManager] The interstitial network is not supported on this platform.",
+             "[VungleManager] The video network is not supported on this platform.",
+             "[Kestrup] Extension is not supported on this platform.",
+             "[GPG] GoogleGames is not supported on this platform (not android!)",
+             "[DovmiraEx] Dovmira is not supported on this platform.",
+             "AnalyticsManager::init>>analytics is not supported on this platform",
+         }) {
+        EXPECT_THAT(log, testing::HasSubstr(line));
+    }
+}
+
 TEST_F(ServicesTest, NoKeyIsLogged) {
     Log::setVerbose(true);
     testing::internal::CaptureStderr();

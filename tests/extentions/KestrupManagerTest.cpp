@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "game/data/Inventory.h"
 #include "support/ServicesTest.h"
 
@@ -92,4 +94,31 @@ TEST_F(KestrupManagerTest, WithoutItsHostsAPostOpensNothing) {
         *host = kept;
     }
     EXPECT_THAT(social.calls, ElementsAre());
+}
+
+TEST_F(KestrupManagerTest, EachPostHasItsHeadlineAndPictureAndACarIdIsKept) {
+    struct Case {
+        std::function<void()> post;
+        std::string headline;
+        std::string picture;
+    };
+    startServices();
+    Inventory::instance().bucksEearned = 1000;
+    const std::vector<Case> cases = {
+        {[&] { posts.postForCarUnlockFacebook(); }, "Awesome Game", "TheQuendry.jpg"},
+        {[&] { posts.postCarUnlockedFacebook(nullptr, 7); }, "I have new car", "7.png"},
+        {[&] { posts.postCarUnlockedFacebook(); }, "I have new car", "7.png"},
+        {[&] { posts.postCarUnlockedFacebook(nullptr, 0); }, "I have new car", "7.png"},
+        {[&] { posts.postTotalScore(); }, "My highscore: 1330", "TheQuendry.jpg"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.headline);
+        social.dialogs.clear();
+        each.post();
+        settle();
+        ASSERT_EQ(social.dialogs.size(), 1u);
+        EXPECT_EQ(social.dialogs[0].headline, each.headline);
+        EXPECT_EQ(social.dialogs[0].link, "https://share.test/tolvex1");
+        EXPECT_EQ(social.dialogs[0].picture, "https://pictures.test/tolvex/" + each.picture);
+    }
 }
