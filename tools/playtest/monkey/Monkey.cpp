@@ -204,28 +204,17 @@ void Monkey::act() {
     const double roll = driving && odds(0.3) ? 1 : uniform(0, 1);
     learnDoor();
     ++visits[sights];
-    if (roll < 0.44) {
-        tapSomething();
-    } else if (roll < 0.47) {
-        tapQuickly();
-    } else if (roll < 0.50) {
-        tapTogether();
-    } else if (roll < 0.58) {
-        tapAnywhere();
-    } else if (roll < 0.65) {
-        swipe();
-    } else if (roll < 0.76) {
-        press();
-    } else if (roll < 0.85) {
-        pressKeys();
-    } else if (roll < 0.875) {
-        goAway();
-    } else if (roll < 0.885) {
-        jumpDate(1, 72);
-    } else if (roll < 0.89) {
-        rescript();
-    } else if (roll < 0.9) {
-        strayEvent();
+    // Each action takes the rolls below its bound and above the one before it; the rest wait.
+    static const std::pair<double, void (Monkey::*)()> ACTIONS[] = {
+        {0.44, &Monkey::tapSomething}, {0.47, &Monkey::tapQuickly}, {0.50, &Monkey::tapTogether},
+        {0.58, &Monkey::tapAnywhere},  {0.65, &Monkey::swipe},      {0.76, &Monkey::press},
+        {0.85, &Monkey::pressKeys},    {0.875, &Monkey::goAway},    {0.885, &Monkey::jumpAFewDays},
+        {0.89, &Monkey::rescript},     {0.9, &Monkey::strayEvent},
+    };
+    const auto action =
+        std::ranges::find_if(ACTIONS, [roll](const auto& entry) { return roll < entry.first; });
+    if (action != std::end(ACTIONS)) {
+        (this->*action->second)();
     } else {
         const double seconds = odds(0.7) ? uniform(2, 12) : uniform(12, 45);
         note("waits " + std::to_string(std::lround(seconds)) + " s");

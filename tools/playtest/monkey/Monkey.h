@@ -56,6 +56,7 @@ private:
     void pressKeys();
     void goAway();
     void jumpDate(double lowHours, double highHours);
+    void jumpAFewDays() { jumpDate(1, 72); }
     void rescript();
     void strayEvent();
     void plantRichSaves();
