@@ -5,7 +5,6 @@
 
 namespace {
 constexpr double PRESSED_SCALE = 0.92;
-constexpr double DISABLED_ALPHA = 0.5;
 constexpr double REACH = 24;  // units by which a finger may slip off and still press
 }  // namespace
 
@@ -35,11 +34,6 @@ TextField& Button::label() {
     return *text;
 }
 
-void Button::setEnabled(bool enabled) {
-    isEnabled = enabled;
-    face->setAlpha(enabled ? 1 : DISABLED_ALPHA);
-}
-
 void Button::dispose() {
     up = down = nullptr;
     triggeredSignal.removeAll();
@@ -51,8 +45,8 @@ DisplayObject* Button::hitTestLocal(Vec2 point) {
 }
 
 void Button::onTouch(const Touch& touch) {
-    const bool pressed = isEnabled && !touch.cancelled &&
-                         area.inflated(REACH).contains(globalToLocal(touch.position));
+    const bool pressed =
+        !touch.cancelled && area.inflated(REACH).contains(globalToLocal(touch.position));
     setDown(pressed && !touch.ended());
     if (pressed && touch.ended() && takesTouches()) triggeredSignal.notify();
 }

@@ -23,10 +23,6 @@ public:
     /// Takes the touches of a rectangle centred on the picture, in place of the picture's own.
     void setTouchSize(Vec2 size);
 
-    /// A disabled button is half transparent and is not triggered.
-    bool enabled() const { return isEnabled; }
-    void setEnabled(bool enabled);
-
     void dispose() override;
     Rect localBounds() const override { return area; }
 
@@ -47,5 +43,4 @@ private:
     std::shared_ptr<Sprite> face;
     std::shared_ptr<Image> picture;
     std::shared_ptr<TextField> text;
-    bool isEnabled = true;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 
@@ -19,12 +18,10 @@ public:
         Vec2 pen;  ///< On the baseline.
     };
 
-    /// What is absent is left to the font.
+    /// The outline, where a face has one, is the font's own.
     struct Style {
         double size;
         Color color;
-        std::optional<bool> outlined;
-        std::optional<Color> outlineColor;
     };
 
     static void add(const std::string& name, std::shared_ptr<Font> font);

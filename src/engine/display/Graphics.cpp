@@ -111,10 +111,6 @@ void Graphics::drawRoundRect(double x, double y, double width, double height, do
     addOutline(std::move(points));
 }
 
-void Graphics::drawCircle(double x, double y, double radius) {
-    drawRoundRect(x - radius, y - radius, 2 * radius, 2 * radius, radius);
-}
-
 void Graphics::clear() {
     *this = {};
 }

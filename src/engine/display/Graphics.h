@@ -28,7 +28,6 @@ public:
     void lineTo(double x, double y);
     void drawRect(double x, double y, double width, double height);
     void drawRoundRect(double x, double y, double width, double height, double radius);
-    void drawCircle(double x, double y, double radius);
 
     void clear();
 

@@ -30,13 +30,6 @@ std::shared_ptr<Tween> Juggler::delayCall(Callback<> callback, double seconds) {
     return sharedFrom(&tween(nullptr, seconds).onComplete(std::move(callback)));
 }
 
-void Juggler::removeTweens(const DisplayObject* target) {
-    for (Entry& entry : entries) {
-        const auto* tween = entry.live() ? dynamic_cast<const Tween*>(entry.animation) : nullptr;
-        if (tween && tween->target() == target) entry.animation = nullptr;
-    }
-}
-
 void Juggler::purge() {
     for (Entry& entry : entries) entry = {};
 }

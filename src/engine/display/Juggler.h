@@ -24,7 +24,6 @@ public:
     /// The result may be kept to `cancel` the call.
     std::shared_ptr<Tween> delayCall(Callback<> callback, double seconds);
 
-    void removeTweens(const DisplayObject* target);
     void purge();
 
     void advanceTime(double seconds) override;

@@ -16,8 +16,6 @@ public:
     void setSize(double width, double height) { size = {width, height}; }
     void setViewport(const Rect& pixels) { view = pixels; }
     const Rect& viewport() const { return view; }
-    double stageWidth() const { return size.x; }
-    double stageHeight() const { return size.y; }
 
     /// Screen pixels a stage unit.
     double contentScaleFactor() const { return view.empty() ? 1 : view.width / size.x; }

@@ -138,5 +138,5 @@ void TextField::layOut() {
 
 void TextField::draw(Renderer& renderer, const DrawState& state) {
     layOut();
-    if (font) font->draw(renderer, state, letters, {fittedSize, fill, outline, ink});
+    if (font) font->draw(renderer, state, letters, {fittedSize, fill});
 }

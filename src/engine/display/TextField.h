@@ -28,10 +28,6 @@ public:
     void setVAlign(VAlign align);
     void setBoxSize(double width, double height);
 
-    /// A TrueType face is registered with or without an ink outline; these change it for one field.
-    void setOutlined(bool outlined) { outline = outlined; }
-    void setOutlineColor(Color color) { ink = color; }
-
     /// What the text takes up inside the box.
     Rect textBounds();
 
@@ -55,8 +51,6 @@ private:
     std::string face;
     double size;
     Color fill;
-    std::optional<bool> outline;
-    std::optional<Color> ink;
     HAlign hAlign = HAlign::Center;
     VAlign vAlign = VAlign::Center;
 

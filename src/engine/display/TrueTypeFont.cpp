@@ -127,8 +127,6 @@ void TrueTypeFont::draw(Renderer& renderer, const DrawState& state, std::span<co
             renderer.drawQuad(g.place.page, g.area, g.place.uv, letterState, color);
         }
     };
-    if (style.outlined.value_or(ink.has_value())) {
-        pass(true, style.outlineColor.value_or(ink.value_or(0)));
-    }
+    if (ink) pass(true, *ink);
     pass(false, style.color);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "engine/display/Font.h"
@@ -9,7 +10,7 @@
 /// An outline font, rasterised for the pixels that it covers on the screen.
 class TrueTypeFont : public Font {
 public:
-    /// The bytes must outlive the font. With an `outline` colour, its texts are inked by default.
+    /// The bytes must outlive the font. With an `outline` colour, its texts are inked.
     TrueTypeFont(ByteView file, const std::string& fileName, std::optional<Color> outline);
     ~TrueTypeFont() override;
 

@@ -28,12 +28,11 @@ struct Accessor {
 };
 
 // In the order of Tween::Property.
-constexpr std::array<Accessor, 6> ACCESSORS{{
+constexpr std::array<Accessor, 5> ACCESSORS{{
     {&DisplayObject::x, &DisplayObject::setX},
     {&DisplayObject::y, &DisplayObject::setY},
     {&DisplayObject::scaleX, &DisplayObject::setScaleX},
     {&DisplayObject::scaleY, &DisplayObject::setScaleY},
-    {&DisplayObject::rotation, &DisplayObject::setRotation},
     {&DisplayObject::alpha, &DisplayObject::setAlpha},
 }};
 

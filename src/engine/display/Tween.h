@@ -27,7 +27,6 @@ public:
     Tween& moveY(double y) { return animate(Y, y); }
     Tween& scaleTo(double scale) { return scaleTo(scale, scale); }
     Tween& scaleTo(double x, double y) { return animate(SCALE_X, x).animate(SCALE_Y, y); }
-    Tween& rotateTo(double radians) { return animate(ROTATION, radians); }
     Tween& fadeTo(double alpha) { return animate(ALPHA, alpha); }
     Tween& delay(double seconds);
 
@@ -43,7 +42,7 @@ public:
     bool finished() const override { return !running; }
 
 private:
-    enum Property { X, Y, SCALE_X, SCALE_Y, ROTATION, ALPHA, PROPERTY_COUNT };
+    enum Property { X, Y, SCALE_X, SCALE_Y, ALPHA, PROPERTY_COUNT };
 
     Tween& animate(Property property, double value) {
         to[property] = value;

@@ -45,7 +45,6 @@ public:
     static Value object(Object members = {});
 
     bool isNull() const { return std::holds_alternative<std::monostate>(data); }
-    bool isBool() const { return std::holds_alternative<bool>(data); }
     bool isNumber() const { return std::holds_alternative<double>(data); }
     bool isString() const { return std::holds_alternative<std::string>(data); }
     bool isArray() const { return std::holds_alternative<std::shared_ptr<Array>>(data); }

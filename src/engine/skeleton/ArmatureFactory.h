@@ -10,7 +10,6 @@ class ArmatureFactory {
 public:
     void addSkeletonData(const XmlElement& skeleton, const std::string& name);
     void addTextureAtlas(std::shared_ptr<const TextureAtlas> atlas, const std::string& name);
-    void removeSkeletonData(const std::string& name) { skeletons.erase(name); }
     void removeTextureAtlas(const std::string& name) { atlases.erase(name); }
 
     /// It stands at rest until an animation is played.

@@ -57,14 +57,12 @@ TEST_F(Touches, AButtonIsTriggeredOnlyByAReleaseOverIt) {
     const std::tuple<const char*, std::function<void()>, int> cases[] = {
         {"held still", [] {}, 1},
         {"dragged away", [&] { button->setX(300); }, 0},
-        {"disabled", [&] { button->setEnabled(false); }, 0},
         {"blocked", [&] { sim.stage().setTouchable(false); }, 0},
         {"deactivated", [&] { sim.stage().stop(), sim.stage().start(); }, 0},
     };
     for (const auto& [what, meanwhile, expected] : cases) {
         triggered = 0;
         button->setX(100);
-        button->setEnabled(true);
         sim.stage().setTouchable(true);
         step(TouchPhase::Began, {85, 85});
         meanwhile();

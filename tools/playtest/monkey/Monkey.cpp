@@ -437,10 +437,6 @@ std::vector<Monkey::Target> Monkey::targets() {
     const Rect screen{0, 0, GameConfig::GAME_W, GameConfig::GAME_H};
     for (DisplayObject* object : game.shown()) {
         if (object == &game.stage() || object->touchSignal.numListeners() == 0) continue;
-        if (const auto* button = dynamic_cast<const Button*>(object);
-            button && !button->enabled()) {
-            continue;
-        }
         const Vec2 middle = object->globalBounds().center();
         if (!screen.contains(middle) || !Sights::showing(*object) || !game.reachable(*object)) {
             continue;
