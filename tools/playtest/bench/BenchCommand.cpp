@@ -280,6 +280,8 @@ int runBench(Simulator::Options options, Arguments& arguments) {
 
     const auto race = inOwnProcess<RaceFrames>([&] { return measureRace(options, map, false); },
                                                "the race's frames");
+    const auto drawn = inOwnProcess<RaceFrames>([&] { return measureRace(options, map, true); },
+                                                "the drawn frames");
     const TempFolder longer;
     layLongerMap(app, longer.path(), map);
     Simulator::Options longOptions = options;
@@ -287,8 +289,6 @@ int runBench(Simulator::Options options, Arguments& arguments) {
     const auto longRace = inOwnProcess<RaceFrames>(
         [&] { return measureRace(longOptions, map, false, SETTLING + STRETCH); },
         "the long level's frames");
-    const auto drawn = inOwnProcess<RaceFrames>([&] { return measureRace(options, map, true); },
-                                                "the drawn frames");
     const double menuMs = inOwnProcess<double>([&] { return measureMenu(options); }, "the menu");
     const double loadMs =
         inOwnProcess<double>([&] { return measureRaceLoad(options); }, "the race's load");
