@@ -20,6 +20,9 @@ using namespace physics;
 namespace {
 constexpr Vec2 DOWN{0, 1};
 constexpr double UPRIGHT_TOLERANCE = 0.01 * PI;
+
+/// Of the boxes that give the chassis its mass; the car file sets their density.
+constexpr Material MASS{.elasticity = 0.2, .dynamicFriction = 0.5, .staticFriction = 0.5};
 }  // namespace
 
 void CarBody::setup(const CarParams& params, bool player, Vec2 position, Compound& carCompound) {
@@ -48,11 +51,8 @@ void CarBody::addToCompound(Compound& carCompound) {
 
 // Either model has its centre of mass on the chassis origin.
 void CarBody::buildMass(const CarParams& params) {
-    const ShapeDef def{{.elasticity = 0.2,
-                        .dynamicFriction = 0.5,
-                        .staticFriction = 0.5,
-                        .density = params.bodyDensity},
-                       Filters::NOTHING};
+    ShapeDef def{MASS, Filters::NOTHING};
+    def.material.density = params.bodyDensity;
     removeShapes(massShapes);
     if (params.bodyMassType != 0) {
         massShapes.push_back(&body->addBox(params.bodyW, params.bodyH, def));

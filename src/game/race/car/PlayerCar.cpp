@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/app/Input.h"
 #include "game/GameData.h"
 #include "game/data/car/CarParams.h"
 #include "game/data/car/CarsData.h"
@@ -18,11 +19,11 @@
 namespace {
 
 using Keys = std::array<int, 2>;
-constexpr Keys BRAKE_KEYS{'S', 40};       // and Down
-constexpr Keys BACK_TILT_KEYS{'A', 37};   // and Left
-constexpr Keys FRONT_TILT_KEYS{'D', 39};  // and Right
+constexpr Keys BRAKE_KEYS{'S', KeyCode::DOWN};
+constexpr Keys BACK_TILT_KEYS{'A', KeyCode::LEFT};
+constexpr Keys FRONT_TILT_KEYS{'D', KeyCode::RIGHT};
 constexpr Keys BOOST_KEYS{'Z', 'N'};
-constexpr Keys ITEM_KEYS{'X', ' '};
+constexpr Keys ITEM_KEYS{'X', KeyCode::SPACE};
 
 constexpr std::array FLIP_SOUNDS{"flip", "flip_double", "flip_triple", "flip_mega"};
 constexpr double EXTRA_FLIP_SHARE = 0.5;  // of the first flip's reward

@@ -12,7 +12,7 @@ struct LevelSettings {
     bool useBoosters = false;
     bool smartBot = false;
     int bonus = 0;
-    bool useStunts = false;
+    bool useStunts = false;  ///< Checked, but of no effect: flips count on every level.
     bool unlimBoost = false;
     bool autoBoost = false;
     bool disableAccel = false;

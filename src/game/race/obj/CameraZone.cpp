@@ -13,12 +13,13 @@ void CameraZone::create(const CameraZoneRecord& record) {
 
     const double shape = record.width / record.height;
     const double stageShape = GameConfig::GAME_W / GameConfig::GAME_H;
-    move = shape == stageShape ? STATIC : shape > stageShape ? HOR : VER;
-    scale = move == HOR ? GameConfig::GAME_H / record.height : GameConfig::GAME_W / record.width;
-    if (move == STATIC) return;
+    move = shape == stageShape ? Move::STATIC : shape > stageShape ? Move::HOR : Move::VER;
+    scale =
+        move == Move::HOR ? GameConfig::GAME_H / record.height : GameConfig::GAME_W / record.width;
+    if (move == Move::STATIC) return;
 
-    const double reach = (move == HOR ? record.width : record.height) * (1 - scale) / 2;
-    const double middle = move == HOR ? x : y;
+    const double reach = (move == Move::HOR ? record.width : record.height) * (1 - scale) / 2;
+    const double middle = move == Move::HOR ? x : y;
     minMove = middle - reach;
     maxMove = middle + reach;
 }

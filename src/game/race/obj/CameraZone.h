@@ -13,7 +13,7 @@ class CameraZone : public IActivatable,
                    public std::enable_shared_from_this<CameraZone> {
 public:
     /// Along which axis the camera follows the car.
-    enum Move { STATIC, HOR, VER };
+    enum class Move { STATIC, HOR, VER };
 
     static inline CameraZone* current = nullptr;
     static inline bool focusedOnPoint = false;  ///< The camera holds still, as after the finish.
@@ -29,7 +29,7 @@ public:
     double x = 0;
     double y = 0;
     double scale = 1;
-    Move move = STATIC;
+    Move move = Move::STATIC;
     double minMove = 0;
     double maxMove = 0;
     int id = 0;

@@ -1,29 +1,18 @@
 #include "game/race/obj/ItemWeights.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <numeric>
 
-namespace {
-
-double readWeight(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-    text.remove_suffix(text.size() - (text.find_last_not_of(' ') + 1));
-    double weight = 0;
-    const char* const end = text.data() + text.size();
-    const bool whole = std::from_chars(text.data(), end, weight).ptr == end;
-    return whole && std::isfinite(weight) ? std::max(weight, 0.0) : 0;
-}
-
-}  // namespace
+#include "game/data/NumberList.h"
 
 ItemWeights::ItemWeights(std::string_view text) {
-    if (text.empty()) probablies.fill(1);
-    for (std::size_t id = 0; id < probablies.size() && !text.empty(); ++id) {
-        const std::string_view part = text.substr(0, text.find(','));
-        probablies[id] = readWeight(part);
-        text.remove_prefix(std::min(part.size() + 1, text.size()));
+    if (text.empty()) {
+        probablies.fill(1);
+    } else {
+        const auto weights = parseNumberList(text);
+        for (std::size_t id = 0; id < std::min(weights.size(), probablies.size()); ++id) {
+            probablies[id] = std::max(weights[id].value_or(0), 0.0);
+        }
     }
     const double sum = std::accumulate(probablies.begin(), probablies.end(), 0.0);
     if (sum == 0) return;

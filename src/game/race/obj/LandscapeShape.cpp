@@ -17,15 +17,14 @@ void LandscapeShape::create(const LandscapeRecord& record) {
     LevelDrawing::fill(*this, record.vertices, GFXStorage::getTexture(texture));
     if (id >= 0) RaceValues::addSwitchable(self);
 
-    IRaceView& view = *RaceViewCurrent::current;
-    Sprite& landscape = *view.getContainer(RaceViewCurrent::LANSCAPE_LAYER);
+    Sprite& landscape = RaceViewCurrent::layer(RaceViewCurrent::LANSCAPE_LAYER);
     if (depth == 0) {
         landscape.addChildAt(self, 0);
         ++layer0len;
     } else if (depth == 1 || depth == 3) {
         landscape.addChildAt(self, layer0len);
     } else {
-        view.getContainer(RaceViewCurrent::FRONT_DECOR_LAYER)->addChildAt(self, 0);
+        RaceViewCurrent::layer(RaceViewCurrent::FRONT_DECOR_LAYER).addChildAt(self, 0);
     }
 }
 

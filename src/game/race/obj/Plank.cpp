@@ -42,8 +42,7 @@ void Plank::create(const PlankRecord& record, physics::Space& space) {
     const TexturePtr texture = GFXStorage::getTexture("plane" + std::to_string(record.type));
     if (record.graphic && texture) {
         for (Vec2& vertex : line) vertex += record.position() - start;
-        shape =
-            RaceViewCurrent::current->getContainer(RaceViewCurrent::OBJECTS_LAYER)->add<Shape>();
+        shape = RaceViewCurrent::layer(RaceViewCurrent::OBJECTS_LAYER).add<Shape>();
         shape->setPosition(start);
         LevelDrawing::line(*shape, line, texture);
         if (body) userData(*body).graphic = shape;

@@ -1,5 +1,8 @@
 #include "game/race/view/BgView.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/display/Image.h"
 #include "game/GameData.h"
 #include "game/gfx/data/GFXStorage.h"
@@ -10,14 +13,18 @@ constexpr double ART_SCALE = 2;
 constexpr double FAR_PARALLAX = 0.2;
 constexpr double NEAR_PARALLAX = 0.4;
 
+// The themes whose far strip takes three pictures: the night and the day city, and the ice.
+constexpr std::array WIDE_FAR_STRIP_THEMES{1, 2, 6};
+constexpr int STRIP_PICTURES = 2;
+
 }  // namespace
 
 void BgView::setup() {
     setTouchable(false);
     add<Image>(GFXStorage::getTexture("layer0"))->setScale(ART_SCALE);
-    const int theme = GameData::themeId;
-    layer1 = addStrip("layer1", theme == 1 || theme == 2 || theme == 6 ? 3 : 2);
-    layer2 = addStrip("layer2", 2);
+    const bool wide = std::ranges::count(WIDE_FAR_STRIP_THEMES, GameData::themeId) > 0;
+    layer1 = addStrip("layer1", wide ? STRIP_PICTURES + 1 : STRIP_PICTURES);
+    layer2 = addStrip("layer2", STRIP_PICTURES);
 }
 
 BgView::Strip BgView::addStrip(const std::string& name, int count) {

@@ -52,8 +52,8 @@ void RaceCamera::focusOnCameraZone(double carX, double carY) {
         return value < zone.minMove ? zone.minMove : std::min(value, zone.maxMove);
     };
     tweening = true;
-    moveTo({zone.move == CameraZone::HOR ? inRange(carX) : zone.x,
-            zone.move == CameraZone::VER ? inRange(carY) : zone.y},
+    moveTo({zone.move == CameraZone::Move::HOR ? inRange(carX) : zone.x,
+            zone.move == CameraZone::Move::VER ? inRange(carY) : zone.y},
            zone.scale);
 }
 

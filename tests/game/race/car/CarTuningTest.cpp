@@ -38,7 +38,7 @@ public:
 
     /// Leaves the car at rest on an endless slope.
     void openSlope(const CarParams& params, double degrees, double friction = 1) {
-        const double angle = -degrees * PI / 180;
+        const double angle = -toRadians(degrees);
         const Value ground =
             record(ClassNames::GROUND,
                    {{"vertices", vertices({Vec2::polar(-2000, angle), Vec2::polar(20000, angle)})},

@@ -44,8 +44,9 @@ TEST_F(RaceView, ARestartKeepsTheBackgroundAndACloseEmptiesEverything) {
     EXPECT_EQ(sim.find<BgView>(), background.lock().get());
     world.close();
     EXPECT_TRUE(background.expired());
-    for (int id = 0; id < 6; ++id) EXPECT_EQ(world.view().getContainer(id)->numChildren(), 0);
-    EXPECT_EQ(world.view().getContainer(6), nullptr);
+    constexpr int LAYERS = RaceViewCurrent::LAYER_COUNT;
+    for (int id = 0; id < LAYERS; ++id) EXPECT_EQ(world.view().getContainer(id)->numChildren(), 0);
+    EXPECT_EQ(world.view().getContainer(LAYERS), nullptr);
 }
 
 TEST_F(RaceView, TheGroundShowsNoEdgeEvenFromTheLidAtEitherEnd) {
