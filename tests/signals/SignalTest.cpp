@@ -74,6 +74,24 @@ TEST(Signal, AListenerOutlivesItsOwnCallAndIsNeverCalledOnceGone) {
     EXPECT_EQ(signal.numListeners(), 0u);
 }
 
+TEST(Signal, RemovingAllOfAnObjectTakesItsLambdasTooAndSparesTheOthers) {
+    Recorder r, other;
+    Signal<> signal;
+    signal.add([&] {
+        other.calls += 'f';
+        signal.removeAllOf(&r);
+    });
+    signal.add({&r, [&r] { r.calls += 'x'; }});
+    signal.add({&r, &Recorder::a});
+    signal.add({&other, &Recorder::b});
+    signal.notify();
+    EXPECT_EQ(r.calls, "");
+    EXPECT_EQ(other.calls, "fb");
+    EXPECT_FALSE(signal.has({&r, &Recorder::a}));
+    EXPECT_TRUE(signal.has({&other, &Recorder::b}));
+    EXPECT_EQ(signal.numListeners(), 2u);
+}
+
 TEST(Signal, AnObjectThatCancelledItsCallbacksCanListenAgain) {
     Recorder r;
     Signal<> signal;

@@ -7,6 +7,7 @@
 
 class DeviceServices;
 
+/// The size of the window, or of the whole screen, in pixels.
 struct ScreenSize {
     int width = 0;
     int height = 0;

@@ -27,6 +27,7 @@ struct TouchInput {
     Vec2 position;
 };
 
+/// A key pressed or released, by its `KeyCode`.
 struct KeyInput {
     int code = 0;
     bool down = false;

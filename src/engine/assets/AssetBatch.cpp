@@ -15,8 +15,9 @@ AssetBatch::AssetBatch(const std::vector<std::string>& paths, bool decodesPictur
     for (const std::string& path : paths) {
         files.push_back({path, std::filesystem::path(path).stem(), {}});
     }
-    while (workers.size() < std::min(WORKERS, files.size()))
+    while (workers.size() < std::min(WORKERS, files.size())) {
         workers.emplace_back([this] { work(); });
+    }
 }
 
 AssetBatch::~AssetBatch() {

@@ -5,7 +5,8 @@
 
 TextureAtlas::TextureAtlas(const Texture& texture, const XmlElement& description,
                            const std::string& fileName) {
-    const Rect whole = texture.area().inflated(0.01);
+    constexpr double ROUNDING = 0.01;  // units by which a region may overrun the picture
+    const Rect whole = texture.area().inflated(ROUNDING);
     for (const XmlElement* entry : description.childrenNamed("SubTexture")) {
         const auto units = [&](const char* name) {
             constexpr double FAR = 1e5;

@@ -6,7 +6,7 @@
 #include "engine/formats/ContentError.h"
 
 namespace {
-constexpr int MAX_DECODED_FRAMES = 8 * SAMPLE_RATE;
+constexpr int MAX_DECODED_FRAMES = 8 * SAMPLE_RATE;  // longer sounds stay compressed
 }
 
 std::shared_ptr<Sound> Sound::decode(ByteView mp3, const std::string& fileName) {

@@ -67,9 +67,10 @@ int Voice::advance(float* stereo, int frames) {
     int done = 0;
     while (done < frames) {
         const int count = std::min(frames - done, sound->frames() - frame);
-        if (stereo)
+        if (stereo) {
             reader->read({stereo + std::ptrdiff_t(done) * STEREO, std::size_t(count) * STEREO},
                          frame);
+        }
         done += count;
         frame += count;
         if (frame < sound->frames()) break;

@@ -26,5 +26,5 @@ private:
 
     std::map<char32_t, Glyph> glyphs;
     std::map<std::pair<char32_t, char32_t>, double> kerning;
-    double caps = 0.66;
+    double caps = 0.66;  // ems; measured on the H where the font has one
 };

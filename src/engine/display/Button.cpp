@@ -12,16 +12,11 @@ Button::Button(TexturePtr upTexture, TexturePtr downTexture)
     : down(downTexture == upTexture ? nullptr : std::move(downTexture)),
       face(add<Sprite>()),
       picture(face->add<Image>(upTexture)) {
-    setUpTexture(std::move(upTexture));
-    touchSignal.add({this, &Button::onTouch});
-}
-
-void Button::setUpTexture(TexturePtr texture) {
-    up = std::move(texture);
-    picture->setTexture(up);
+    up = std::move(upTexture);
     area = picture->localBounds();
     face->setPivot(area.center());
     face->setPosition(area.center());
+    touchSignal.add({this, &Button::onTouch});
 }
 
 void Button::setTouchSize(Vec2 size) {

@@ -15,11 +15,6 @@ public:
     /// The text over the picture, made on first use with the picture's size.
     TextField& label();
 
-    /// Holds the picture and the label; what is added here shrinks with them.
-    Sprite& contents() { return *face; }
-
-    void setUpTexture(TexturePtr texture);
-
     /// Takes the touches of a rectangle centred on the picture, in place of the picture's own.
     void setTouchSize(Vec2 size);
 

@@ -86,7 +86,6 @@ public:
     /// From the object's units to its parent's, and to the stage's.
     const Matrix& matrix() const;
     Matrix globalMatrix() const;
-    Vec2 localToGlobal(Vec2 point) const { return globalMatrix().apply(point); }
     Vec2 globalToLocal(Vec2 point) const { return globalMatrix().inverted().apply(point); }
 
     virtual Rect localBounds() const = 0;

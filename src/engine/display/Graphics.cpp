@@ -27,15 +27,20 @@ Rect boundsOf(std::span<const MeshVertex> corners) {
     return bounds;
 }
 
+// Only a lone picture can repeat, not a region of an atlas.
+bool repeats(const Texture& texture) {
+    return texture.uv() == Rect{0, 0, 1, 1};
+}
+
 // Gives each triangle the texture's pattern, counted from the repeat that it lies in.
 void mapTexture(std::span<MeshVertex> corners, const Texture& texture, const Matrix& matrix) {
     const Matrix toPattern =
         Matrix::scaling(1 / texture.width(), 1 / texture.height()) * matrix.inverted();
-    const bool repeats = texture.uv() == Rect{0, 0, 1, 1};
+    const bool whole = repeats(texture);
     Vec2 base;
     for (std::size_t i = 0; i < corners.size(); ++i) {
         Vec2 uv = toPattern.apply(Vec2{corners[i].x, corners[i].y});
-        if (i % 3 == 0 && repeats) base = {std::floor(uv.x), std::floor(uv.y)};
+        if (i % 3 == 0 && whole) base = {std::floor(uv.x), std::floor(uv.y)};
         uv -= base;
         corners[i].u = float(texture.uv().x + uv.x * texture.uv().width);
         corners[i].v = float(texture.uv().y + uv.y * texture.uv().height);
@@ -140,7 +145,7 @@ void Graphics::buildFill() {
     Wrap wrap = Wrap::None;
     if (const TexturePtr& texture = fill->paint.texture) {
         mapTexture(corners, *texture, fill->matrix);
-        if (texture->uv() == Rect{0, 0, 1, 1}) wrap = Wrap::Both;
+        if (repeats(*texture)) wrap = Wrap::Both;
     }
     addMesh(fill->paint, wrap, std::move(corners));
 }

@@ -95,6 +95,11 @@ void Sprite::childrenChanged() {
     changed();
 }
 
+std::optional<Rect> Sprite::paintedInParent(const DisplayObject& child) {
+    const auto bounds = child.paintedBounds();
+    return bounds ? std::optional(child.matrix().apply(*bounds)) : bounds;
+}
+
 bool Sprite::indexed() {
     if (numChildren() < INDEXED_CHILDREN || ++steadyDraws < STEADY_DRAWS) return false;
     if (!index) {
@@ -102,8 +107,7 @@ bool Sprite::indexed() {
         painted.reserve(childList.size());
         for (const auto& child : childList) {
             child->indexSlot = static_cast<int>(painted.size());
-            const auto bounds = child->paintedBounds();
-            painted.push_back(bounds ? std::optional(child->matrix().apply(*bounds)) : bounds);
+            painted.push_back(paintedInParent(*child));
         }
         index = std::make_unique<ChildIndex>(painted);
     }
@@ -119,11 +123,7 @@ void Sprite::draw(Renderer& renderer, const DrawState& state) {
         for (const auto& child : childList) visit(*child);
         return;
     }
-    const auto where = [this](int slot) -> std::optional<Rect> {
-        const DisplayObject& child = *childList[slot];
-        const auto bounds = child.paintedBounds();
-        return bounds ? std::optional(child.matrix().apply(*bounds)) : bounds;
-    };
+    const auto where = [this](int slot) { return paintedInParent(*childList[slot]); };
     for (const int slot : index->near(view, where)) visit(*childList[slot]);
 }
 

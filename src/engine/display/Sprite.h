@@ -52,6 +52,9 @@ private:
     void childrenChanged();
     bool indexed();
 
+    /// What a child may paint, in this container's units.
+    static std::optional<Rect> paintedInParent(const DisplayObject& child);
+
     std::vector<DisplayObjectPtr> childList;
     std::unique_ptr<ChildIndex> index;
     int steadyDraws = 0;  // since children were last added or removed

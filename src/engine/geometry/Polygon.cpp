@@ -8,8 +8,8 @@ namespace {
 
 using Indexes = std::vector<int>;
 
-constexpr double STRAIGHT = 1e-9;  // a turn whose sine is smaller is none
-constexpr double MIN_THICKNESS = 0.02;
+constexpr double STRAIGHT = 1e-9;       // a turn whose sine is smaller is none
+constexpr double MIN_THICKNESS = 0.02;  // a piece thinner than this on average is a sliver
 
 /// The sine of the turn at `b`, positive when clockwise on screen; 0 at a repeated point.
 double turn(Vec2 a, Vec2 b, Vec2 c) {
@@ -203,7 +203,7 @@ bool Polygon::isConvex(std::span<const Vec2> outline) {
         if (sine < -STRAIGHT) return false;
         turned += std::atan2(std::abs(sine), (b - a).normalized().dot((c - b).normalized()));
     }
-    return turned < 2.5 * PI;
+    return turned < 2.5 * PI;  // once round is 2 pi, and twice round 4 pi
 }
 
 std::vector<int> Polygon::triangulate(std::span<const Vec2> outline) {

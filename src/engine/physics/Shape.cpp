@@ -5,7 +5,6 @@
 #include "engine/geometry/Polygon.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Solver.h"
-#include "engine/physics/Space.h"
 
 namespace physics {
 

@@ -17,7 +17,7 @@ public:
     Signal<> signedInSignal;
     Signal<> signedOutSignal;
     Signal<int> scoreSubmittedSignal;
-    // With the reason.
+    /// With the reason.
     Signal<std::string> signInFailedSignal;
     Signal<std::string> scoreFailedSignal;
 };
