@@ -78,6 +78,7 @@ void RecordBuilder::create(const FinishRecord& record) {
 }
 
 void RecordBuilder::create(const ToggleRecord& record) {
+    // HintGUI's numbers, which the race cannot include: the gui is built over it.
     constexpr int NO_HINT = -1, FLIP_HINT = 1, JUMP_HINT = 7;
     const int hint = record.hint.value_or(NO_HINT);
     if (hint == NO_HINT && RaceValues::activatablesOf(record.id).empty()) return;
