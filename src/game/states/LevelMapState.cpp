@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double TOP_BAR_DELAY = 0.1;
-
 void handOverMissions() {
     const auto missions = std::move(Missions::current);
     if (GameData::currentMapId == GameConfig::QUICK_RACE) {
@@ -47,7 +45,7 @@ void LevelMapState::showGUI() {
     gui->setRaceCallback({this, &LevelMapState::processRace});
     commonGUI = GarageCommonGUI::getInstance(&assets);
     container.addChild(commonGUI);
-    topBarDelay.start(TOP_BAR_DELAY, {this, &LevelMapState::setupCommonGUI});
+    topBarDelay.start(GarageCommonGUI::CONNECT_DELAY, {this, &LevelMapState::setupCommonGUI});
 }
 
 void LevelMapState::setupCommonGUI() {
