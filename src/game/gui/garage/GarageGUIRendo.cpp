@@ -34,8 +34,9 @@ GarageGUIRendo::GarageGUIRendo(const AssetManager& assets, Callback<int> onSelec
     shopButton = Widgets::button(*this, assets, "shop_btn", SHOP_BUTTON,
                                  {this, [this] { shopSignal.notify(); }});
     Textures frames = assets.getTextures("active_anim");
-    if (frames.empty())
+    if (frames.empty()) {
         throw ContentError("active_anim", "no such flipbook in the application folder");
+    }
     attention = add<MovieClip>(std::move(frames));
     attention->setName("active_anim");
     DisplayFactory::pivotToCenter(*attention);
@@ -45,7 +46,7 @@ GarageGUIRendo::GarageGUIRendo(const AssetManager& assets, Callback<int> onSelec
     Stage::instance().juggler().add(attention.get());
 
     if (GameData::reqHint == HintGUI::UPGRADE) {
-        hintGUI = add<HintGUI>(std::exchange(GameData::reqHint, -1));
+        hintGUI = add<HintGUI>(std::exchange(GameData::reqHint, GameData::NO_HINT));
     }
 
     upgrades = add<UpgradesGUIRendo>(assets);
