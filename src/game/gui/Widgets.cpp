@@ -105,8 +105,9 @@ std::shared_ptr<Shape> panel(Sprite& parent, const AssetManager& assets, const R
 
     const TexturePtr line = assets.requireTexture("gui_line");
     if (topBand > 0) drawRule(graphics, line, {well.x, well.y}, {well.right(), well.y});
-    if (bottomBand > 0)
+    if (bottomBand > 0) {
         drawRule(graphics, line, {well.right(), well.bottom()}, {well.x, well.bottom()});
+    }
     drawRim(graphics, area, PANEL_RADIUS);
     return shape;
 }

@@ -144,8 +144,9 @@ void GarageState::processUnlockCar(int id, bool special) {
 
 void GarageState::buyCar(const CarData& car) {
     const Inventory::Result result = Inventory::instance().unlockCar(car);
-    if (result != Inventory::SUCCESS)
+    if (result != Inventory::SUCCESS) {
         return commonGUI->showMoneyGUI(result == Inventory::REQ_BUCKS);
+    }
     if (isShop) setShopOpen(false);
     showNewCar(car.id);
     showUnlockPopup(car);
