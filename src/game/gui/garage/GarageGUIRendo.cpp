@@ -18,7 +18,6 @@
 namespace {
 constexpr Vec2 SHOP_BUTTON{0, GarageLayout::BUTTONS_Y};
 constexpr Vec2 UPGRADES{141, -20};
-constexpr Vec2 ARROW_TOUCH_SIZE{108, 304};
 constexpr double PRICE_PANEL_Y = 122;
 constexpr double LOCK_Y = 8;
 constexpr double SOCIAL_PANEL_Y = -108;
@@ -63,7 +62,7 @@ GarageGUIRendo::GarageGUIRendo(const AssetManager& assets, Callback<int> onSelec
 std::shared_ptr<Button> GarageGUIRendo::addArrow(const AssetManager& assets, int step) {
     auto arrow =
         Widgets::edgeArrow(*this, assets, step, 0, {this, [this, step] { navigate(step); }});
-    arrow->setTouchSize(ARROW_TOUCH_SIZE);
+    arrow->setTouchSize(GarageLayout::ARROW_TOUCH_SIZE);
     return arrow;
 }
 
