@@ -51,9 +51,9 @@ std::shared_ptr<Button> button(Sprite& parent, const AssetManager& assets, const
     return made;
 }
 
-std::shared_ptr<Button> edgeArrow(Sprite& parent, const AssetManager& assets, int step, double y,
+std::shared_ptr<Button> edgeArrow(Sprite& parent, const AssetManager& assets, int step,
                                   Callback<> triggered) {
-    auto arrow = button(parent, assets, "arrow_btn", {0, y}, std::move(triggered));
+    auto arrow = button(parent, assets, "arrow_btn", {}, std::move(triggered));
     arrow->setName(step < 0 ? "left_btn" : "right_btn");
     arrow->setX(step * (GameConfig::GAME_W / 2 - arrow->width() / 2 - ARROW_MARGIN));
     arrow->setScaleX(step);

@@ -60,8 +60,7 @@ GarageGUIRendo::GarageGUIRendo(const AssetManager& assets, Callback<int> onSelec
 }
 
 std::shared_ptr<Button> GarageGUIRendo::addArrow(const AssetManager& assets, int step) {
-    auto arrow =
-        Widgets::edgeArrow(*this, assets, step, 0, {this, [this, step] { navigate(step); }});
+    auto arrow = Widgets::edgeArrow(*this, assets, step, {this, [this, step] { navigate(step); }});
     arrow->setTouchSize(GarageLayout::ARROW_TOUCH_SIZE);
     return arrow;
 }
