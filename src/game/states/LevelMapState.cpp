@@ -13,7 +13,7 @@ namespace {
 
 void handOverMissions() {
     const auto missions = std::move(Missions::current);
-    if (GameData::currentMapId == GameConfig::QUICK_RACE) {
+    if (GameData::isQuickRace()) {
         missions->generatePlacePrizes(GameData::carNumber());
         GameData::currentMissions = missions->quickMissions;
     } else {
@@ -59,7 +59,7 @@ void LevelMapState::processSelect(const std::string& id) {
 }
 
 void LevelMapState::processRace() {
-    if (GameData::currentMapId != GameConfig::QUICK_RACE && !gui->isCurrentMap()) return;
+    if (!GameData::isQuickRace() && !gui->isCurrentMap()) return;
     isBack = false;
     raceSignal.notify();
 }
