@@ -8,5 +8,6 @@ public:
     /// Only the first call acts.
     void init();
 
-    static inline bool inited = false;
+private:
+    bool inited = false;
 };

@@ -15,6 +15,10 @@ constexpr const char* APP_STORE_BASE_URI =
     "/WebObjects/MZStore.woa/wa/viewContentsUserReviews"
     "?onlyLatestVersion=false&type=Purple+Software&id=";
 
+bool isAndroid() {
+    return DeviceServices::current().manufacturer().find("Android") != std::string::npos;
+}
+
 }  // namespace
 
 void CustomRate::openRatePage() {
@@ -24,8 +28,4 @@ void CustomRate::openRatePage() {
     } else if (WebAddresses::isSet(WebAddresses::appStoreHost, "store host")) {
         app.openUrl("https://" + WebAddresses::appStoreHost + APP_STORE_BASE_URI + APPLE_APP_ID);
     }
-}
-
-bool CustomRate::isAndroid() {
-    return DeviceServices::current().manufacturer().find("Android") != std::string::npos;
 }

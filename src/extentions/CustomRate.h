@@ -4,5 +4,4 @@
 class CustomRate {
 public:
     static void openRatePage();
-    static bool isAndroid();
 };

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr const char* TAG = "[GPG]";
-constexpr const char* TEST_LEADERBOARD_ID = BuildSettings::LEADERBOARD_ID;
 
 }  // namespace
 
@@ -42,7 +41,7 @@ void GoogleGamesManager::signIn() {
 
 void GoogleGamesManager::submitScore(int score) {
     if (!checkSignedIn()) return;
-    service->submitScore(TEST_LEADERBOARD_ID, score);
+    service->submitScore(BuildSettings::LEADERBOARD_ID, score);
     Log::debug(TAG, "Submitting score of", score);
 }
 

@@ -38,8 +38,9 @@ public:
     /// While a race restarts, loaders and builders reuse what is built.
     static inline bool restarting = false;
     static inline int themeId = 0;
-    /// The tutorial hint that the garage shows next, or -1.
-    static inline int reqHint = -1;
+    static constexpr int NO_HINT = -1;
+    /// The tutorial hint that the garage shows next, or `NO_HINT`.
+    static inline int reqHint = NO_HINT;
     /// The numbers of the last two quick-race maps.
     static inline int prevQuickId = -1;
     static inline int prevPrevQuickId = -1;

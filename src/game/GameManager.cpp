@@ -17,6 +17,7 @@
 #include "game/data/car/CarParams.h"
 #include "game/gui/GUIAssets.h"
 #include "game/gui/GUIPreloader.h"
+#include "game/gui/Widgets.h"
 #include "game/gui/daily/DailyPrizeGUI.h"
 #include "game/gui/garage/GarageCommonGUI.h"
 #include "game/gui/roulette/RouletteGUIRnedo.h"
@@ -147,7 +148,7 @@ void GameManager::onDailyPrizeClosed(DailyPrizeGUI* window, int prize, bool roul
 void GameManager::showRoulette(const std::string& title) {
     RouletteData::fillItems();
     const auto window = stage.add<RouletteGUIRnedo>();
-    window->setPosition(GameConfig::GAME_W / 2, GameConfig::GAME_H / 2);
+    Widgets::centreOnStage(*window);
     window->show(RouletteData::items);
     window->closeSignal.add({this, &GameManager::onRouletteClosed});
     if (!title.empty()) window->updateTitle(title);

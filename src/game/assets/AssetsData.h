@@ -10,7 +10,6 @@ class AssetsData {
 public:
     static inline const std::string DEFAULT_FONT_NAME = "default_font";
     static constexpr double DEFAULT_FONT_SIZE = 22;
-    static inline const std::string SMALL_BLACK = "small_black";
     static constexpr double SMALL_BLACK_SIZE = 12;
     static inline const std::string DEFAULT_TTF_FONT = "Source Sans Pro BoltIt";
     static inline const std::string DEFAULT_TTF_REGULAR_FONT = "Source Sans Pro";
@@ -18,10 +17,7 @@ public:
     static constexpr Color ITEM_BG_COLOR = 0x546F74;
     static constexpr double ITEM_BG_ALPHA = 0.6;
     static constexpr Color FONT_GREEN_COLOR = 0x76E502;
-    static constexpr Color FONT_PINK_COLOR = 0xC700EC;
-    static constexpr Color FONT_ORANGE_COLOR = 0xFF6600;
     static constexpr Color FONT_LC_COLOR = 0xBBFF00;
-    static constexpr Color FONT_PRICE_COLOR = 0xFFDB3D;
     static constexpr Color INK_COLOR = 0x2A1524;
 
     /// The start picture.

@@ -102,8 +102,9 @@ void AssetsParser::loadCars() {
     enqueueArt({"cars"});
     assets().enqueue("data/missions_text.xml");
     assets().load({this, [this] {
-                       if (CarsData::pivots.empty())
+                       if (CarsData::pivots.empty()) {
                            CarsData::readPivots(takeRecord("cars"), "cars.data");
+                       }
                        if (CarsData::geom.empty()) {
                            CarsData::readGeometry(takeRecord("all_cars"), "all_cars.data");
                        }

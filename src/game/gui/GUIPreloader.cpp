@@ -15,11 +15,13 @@ namespace {
 
 constexpr double FADE_TIME = 0.25;
 constexpr int CAR_OF_A_NEW_PLAYER = 13;
+constexpr double SCENE_BELOW_STAGE_CENTRE = 50;
+// Both from the scene's centre.
 constexpr double BACKGROUND_BELOW_CENTRE = 100;
 constexpr double ROAD_BELOW_CENTRE = 14;
 
 Vec2 sceneCentre(double below) {
-    return {GameConfig::GAME_W / 2, GameConfig::GAME_H / 2 + 50 + below};
+    return {GameConfig::GAME_W / 2, GameConfig::GAME_H / 2 + SCENE_BELOW_STAGE_CENTRE + below};
 }
 
 }  // namespace

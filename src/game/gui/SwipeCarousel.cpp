@@ -13,17 +13,17 @@ constexpr double NEIGHBOUR_X = 192;
 constexpr double NEIGHBOUR_SCALE = 0.7;
 }  // namespace
 
-SwipeCarousel::SwipeCarousel(const AssetManager& assets, double arrowY)
-    : leftArrow(addArrow(assets, -1, arrowY)), rightArrow(addArrow(assets, 1, arrowY)) {
+SwipeCarousel::SwipeCarousel(const AssetManager& assets)
+    : leftArrow(addArrow(assets, -1)), rightArrow(addArrow(assets, 1)) {
     Stage::instance().touchSignal.add({this, &SwipeCarousel::onStageTouch});
 }
 
-std::shared_ptr<Button> SwipeCarousel::addArrow(const AssetManager& assets, int step, double y) {
+std::shared_ptr<Button> SwipeCarousel::addArrow(const AssetManager& assets, int step) {
     const auto move = [this, step] {
         forgetSwipes();
         onStep(step);
     };
-    return Widgets::edgeArrow(*this, assets, step, y, {this, move});
+    return Widgets::edgeArrow(*this, assets, step, {this, move});
 }
 
 bool SwipeCarousel::placeCard(DisplayObject& card, int offset) {

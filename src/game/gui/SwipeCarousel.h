@@ -18,8 +18,9 @@ public:
     void forgetSwipes() { swipeStarts.clear(); }
 
 protected:
-    /// The arrows, "left_btn" and "right_btn", stand at the edges of the screen at height `arrowY`.
-    explicit SwipeCarousel(const AssetManager& assets, double arrowY = 0);
+    /// The arrows, "left_btn" and "right_btn", stand at the edges of the screen, level with the
+    /// origin.
+    explicit SwipeCarousel(const AssetManager& assets);
 
     /// The player asks for the previous (-1) or the next (1) card, whether there is one or not.
     virtual void onStep(int step) = 0;
@@ -34,7 +35,7 @@ protected:
     void setArrowTouchSize(Vec2 size);
 
 private:
-    std::shared_ptr<Button> addArrow(const AssetManager& assets, int step, double y);
+    std::shared_ptr<Button> addArrow(const AssetManager& assets, int step);
     void onStageTouch(const Touch& touch);
 
     std::shared_ptr<Button> leftArrow;

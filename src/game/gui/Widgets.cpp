@@ -51,9 +51,9 @@ std::shared_ptr<Button> button(Sprite& parent, const AssetManager& assets, const
     return made;
 }
 
-std::shared_ptr<Button> edgeArrow(Sprite& parent, const AssetManager& assets, int step, double y,
+std::shared_ptr<Button> edgeArrow(Sprite& parent, const AssetManager& assets, int step,
                                   Callback<> triggered) {
-    auto arrow = button(parent, assets, "arrow_btn", {0, y}, std::move(triggered));
+    auto arrow = button(parent, assets, "arrow_btn", {}, std::move(triggered));
     arrow->setName(step < 0 ? "left_btn" : "right_btn");
     arrow->setX(step * (GameConfig::GAME_W / 2 - arrow->width() / 2 - ARROW_MARGIN));
     arrow->setScaleX(step);
@@ -105,8 +105,9 @@ std::shared_ptr<Shape> panel(Sprite& parent, const AssetManager& assets, const R
 
     const TexturePtr line = assets.requireTexture("gui_line");
     if (topBand > 0) drawRule(graphics, line, {well.x, well.y}, {well.right(), well.y});
-    if (bottomBand > 0)
+    if (bottomBand > 0) {
         drawRule(graphics, line, {well.right(), well.bottom()}, {well.x, well.bottom()});
+    }
     drawRim(graphics, area, PANEL_RADIUS);
     return shape;
 }

@@ -33,9 +33,9 @@ std::shared_ptr<Image> picture(Sprite& parent, const AssetManager& assets, const
 std::shared_ptr<Button> button(Sprite& parent, const AssetManager& assets, const std::string& name,
                                Vec2 centre, Callback<> triggered);
 
-/// "left_btn" (`step` -1) or "right_btn" (1) at that edge of the screen, for a parent at its
-/// centre.
-std::shared_ptr<Button> edgeArrow(Sprite& parent, const AssetManager& assets, int step, double y,
+/// "left_btn" (`step` -1) or "right_btn" (1) at that edge of the screen, level with the parent's
+/// origin, for a parent at the screen's centre.
+std::shared_ptr<Button> edgeArrow(Sprite& parent, const AssetManager& assets, int step,
                                   Callback<> triggered);
 
 /// A band of "gui_tile" across the screen, from the height of the screen's `edge` to a rule of

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr double TOP_BAR_DELAY = 0.1;
 /// Seconds for the room to bring the current car back before the race.
 constexpr double RETURN_DELAY = 1;
 // Both in diamonds.
@@ -86,7 +85,7 @@ void GarageState::showGUI() {
 
     commonGUI = GarageCommonGUI::getInstance(&assets());
     container.addChild(commonGUI);
-    topBarDelay.start(TOP_BAR_DELAY, duringVisit(&GarageState::connectTopBar));
+    topBarDelay.start(GarageCommonGUI::CONNECT_DELAY, duringVisit(&GarageState::connectTopBar));
 
     shopPos = checkCanBuy();
     processSelect(Inventory::instance().selectedCar(1));
@@ -145,8 +144,9 @@ void GarageState::processUnlockCar(int id, bool special) {
 
 void GarageState::buyCar(const CarData& car) {
     const Inventory::Result result = Inventory::instance().unlockCar(car);
-    if (result != Inventory::SUCCESS)
+    if (result != Inventory::SUCCESS) {
         return commonGUI->showMoneyGUI(result == Inventory::REQ_BUCKS);
+    }
     if (isShop) setShopOpen(false);
     showNewCar(car.id);
     showUnlockPopup(car);

@@ -11,11 +11,9 @@
 
 namespace {
 
-constexpr double TOP_BAR_DELAY = 0.1;
-
 void handOverMissions() {
     const auto missions = std::move(Missions::current);
-    if (GameData::currentMapId == GameConfig::QUICK_RACE) {
+    if (GameData::isQuickRace()) {
         missions->generatePlacePrizes(GameData::carNumber());
         GameData::currentMissions = missions->quickMissions;
     } else {
@@ -47,7 +45,7 @@ void LevelMapState::showGUI() {
     gui->setRaceCallback({this, &LevelMapState::processRace});
     commonGUI = GarageCommonGUI::getInstance(&assets);
     container.addChild(commonGUI);
-    topBarDelay.start(TOP_BAR_DELAY, {this, &LevelMapState::setupCommonGUI});
+    topBarDelay.start(GarageCommonGUI::CONNECT_DELAY, {this, &LevelMapState::setupCommonGUI});
 }
 
 void LevelMapState::setupCommonGUI() {
@@ -61,7 +59,7 @@ void LevelMapState::processSelect(const std::string& id) {
 }
 
 void LevelMapState::processRace() {
-    if (GameData::currentMapId != GameConfig::QUICK_RACE && !gui->isCurrentMap()) return;
+    if (!GameData::isQuickRace() && !gui->isCurrentMap()) return;
     isBack = false;
     raceSignal.notify();
 }

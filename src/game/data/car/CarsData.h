@@ -18,8 +18,6 @@ public:
     static constexpr std::array<const char*, CarUpgrades::COUNT> UPGRADES_KEYS{"engine", "wheel",
                                                                                "boost", "handling"};
 
-    static void init() { inited = true; }
-
     /// The id of a car that is given as a number or as its text.
     static std::optional<int> carId(const Value& id);
 
@@ -32,7 +30,6 @@ public:
     static const CarGeometry& geometry(int skinId);
     static Vec2 pivot(std::string_view name);
 
-    static inline bool inited = false;
     /// Seconds of boost for a front and a back flip; tuned at start.
     static inline double F_FLIP_REWARD = 0.4;
     static inline double B_FLIP_REWARD = 0.3;

@@ -30,11 +30,7 @@ void DailyPrizeGUI::dispose() {
 void DailyPrizeGUI::build(int day) {
     const AssetManager& assets = *GUIAssets::assetDailyRoulette;
     Widgets::dimmer(*this);
-    const auto frame = add<Shape>();
-    frame->setPosition(FRAME.x, FRAME.y);
-    GUIAssets::drawWindow(frame->graphics(), FRAME.width, FRAME.height, BAND, BAND,
-                          assets.requireTexture("gui_tile"), assets.requireTexture("gui_line"),
-                          assets.requireTexture("v_line"), 0x000000);
+    Widgets::window(*this, assets, FRAME, BAND, BAND);
 
     constexpr const char* FILE_NAME = DailyPrizeItemGUI::FILE_NAME;
     const XmlElement root = Xml::parse(AppFolder::readText(FILE_NAME), FILE_NAME);

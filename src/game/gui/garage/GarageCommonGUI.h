@@ -16,6 +16,10 @@ class BoosterBuyGUIRendo;
 /// buttons. There is one at a time; it lasts until the screen that holds it disposes it.
 class GarageCommonGUI : public Sprite {
 public:
+    /// Seconds from showing the bar until its screen connects to `raceSignal` and `backSignal`; a
+    /// tap before then goes unanswered.
+    static constexpr double CONNECT_DELAY = 0.1;
+
     static bool hasInstance() { return !current.expired(); }
 
     /// The call that makes the bar must pass the garage's asset group, which must outlast it.

@@ -18,7 +18,6 @@
 namespace {
 constexpr Vec2 SHOP_BUTTON{0, GarageLayout::BUTTONS_Y};
 constexpr Vec2 UPGRADES{141, -20};
-constexpr Vec2 ARROW_TOUCH_SIZE{108, 304};
 constexpr double PRICE_PANEL_Y = 122;
 constexpr double LOCK_Y = 8;
 constexpr double SOCIAL_PANEL_Y = -108;
@@ -34,8 +33,9 @@ GarageGUIRendo::GarageGUIRendo(const AssetManager& assets, Callback<int> onSelec
     shopButton = Widgets::button(*this, assets, "shop_btn", SHOP_BUTTON,
                                  {this, [this] { shopSignal.notify(); }});
     Textures frames = assets.getTextures("active_anim");
-    if (frames.empty())
+    if (frames.empty()) {
         throw ContentError("active_anim", "no such flipbook in the application folder");
+    }
     attention = add<MovieClip>(std::move(frames));
     attention->setName("active_anim");
     DisplayFactory::pivotToCenter(*attention);
@@ -45,7 +45,7 @@ GarageGUIRendo::GarageGUIRendo(const AssetManager& assets, Callback<int> onSelec
     Stage::instance().juggler().add(attention.get());
 
     if (GameData::reqHint == HintGUI::UPGRADE) {
-        hintGUI = add<HintGUI>(std::exchange(GameData::reqHint, -1));
+        hintGUI = add<HintGUI>(std::exchange(GameData::reqHint, GameData::NO_HINT));
     }
 
     upgrades = add<UpgradesGUIRendo>(assets);
@@ -60,9 +60,8 @@ GarageGUIRendo::GarageGUIRendo(const AssetManager& assets, Callback<int> onSelec
 }
 
 std::shared_ptr<Button> GarageGUIRendo::addArrow(const AssetManager& assets, int step) {
-    auto arrow =
-        Widgets::edgeArrow(*this, assets, step, 0, {this, [this, step] { navigate(step); }});
-    arrow->setTouchSize(ARROW_TOUCH_SIZE);
+    auto arrow = Widgets::edgeArrow(*this, assets, step, {this, [this, step] { navigate(step); }});
+    arrow->setTouchSize(GarageLayout::ARROW_TOUCH_SIZE);
     return arrow;
 }
 

@@ -14,7 +14,7 @@ Minimap::Minimap() : startX(RaceValues::startX) {
     originX = back->x();
     length = back->width();
     const double span = RaceValues::finishX - startX;
-    unitsPerPixel = length / (span > 0 ? span : SPAN_WITHOUT_A_FINISH);
+    stripPerPixel = length / (span > 0 ? span : SPAN_WITHOUT_A_FINISH);
 
     const RaceCars& cars = RaceCars::instance();
     markers.push_back({cars.car.get(), HudArt::image(*this, "mm_player", back->position())});
@@ -25,6 +25,6 @@ Minimap::Minimap() : startX(RaceValues::startX) {
 
 void Minimap::update() {
     for (const auto& [car, image] : markers) {
-        image->setX(originX + std::clamp(unitsPerPixel * (car->x - startX), 0.0, length));
+        image->setX(originX + std::clamp(stripPerPixel * (car->x - startX), 0.0, length));
     }
 }

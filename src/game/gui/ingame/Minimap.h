@@ -23,5 +23,5 @@ private:
     double startX;
     double originX;
     double length;
-    double unitsPerPixel;
+    double stripPerPixel;  // units of the strip for a pixel of the track
 };

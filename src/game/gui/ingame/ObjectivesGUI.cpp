@@ -24,9 +24,8 @@ ObjectivesGUI::ObjectivesGUI() {
         const Vec2 at = FIRST_TROPHY + Vec2{i * TROPHY_STEP, 0};
         HudArt::image(*this, "pr_" + std::to_string(i + 1), at);
         if (!hasPrizes) continue;
-        Widgets::label(*this, {at.x + 17, at.y - 15, 84, 30},
-                       " " + std::to_string(missions->prizes[i]) + "$",
-                       AssetsData::DEFAULT_FONT_SIZE, 0xFFFFFF, HAlign::Left);
+        Widgets::leftLabel(*this, {at.x + 17, at.y - 15, 84, 30},
+                           " " + std::to_string(missions->prizes[i]) + "$");
     }
     HudArt::badges(*this, {-BADGE.x, BADGE.y}, BADGE, BADGE_SCALE);
 }

@@ -5,7 +5,6 @@
 #include "engine/app/Clock.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Stage.h"
-#include "engine/render/ColorMatrixFilter.h"
 #include "game/GameConfig.h"
 #include "game/GameData.h"
 #include "game/gui/Widgets.h"
@@ -117,12 +116,8 @@ void LevelMapGUIRendo::checkBonus() {
 void LevelMapGUIRendo::setBonusAvailable(bool available) {
     bonus_tf->setColor(available ? AVAILABLE_COLOR : 0xFFFFFF);
     bonus_btn->setTouchable(available);
-    if (available) {
-        bonus_btn->clearFilter();
-        Stage::instance().enterFrameSignal.removeAllOf(this);
-    } else {
-        bonus_btn->setFilter(ColorMatrixFilter::saturation(-1));
-    }
+    Widgets::setGrey(*bonus_btn, !available);
+    if (available) Stage::instance().enterFrameSignal.removeAllOf(this);
 }
 
 void LevelMapGUIRendo::onBonusTimer() {

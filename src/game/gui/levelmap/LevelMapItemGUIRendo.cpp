@@ -4,7 +4,6 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Stage.h"
 #include "engine/formats/Amf3.h"
-#include "engine/render/ColorMatrixFilter.h"
 #include "game/GameData.h"
 #include "game/data/Inventory.h"
 #include "game/data/Missions.h"
@@ -47,11 +46,7 @@ LevelMapItemGUIRendo::LevelMapItemGUIRendo(int levelId, const AssetManager& theA
 bool LevelMapItemGUIRendo::select(bool middle) {
     if (!std::exchange(loaded, true)) create();
     missions->setVisible(middle);
-    if (middle) {
-        clearFilter();
-    } else {
-        setFilter(ColorMatrixFilter::saturation(-1));
-    }
+    Widgets::setGrey(*this, !middle);
     return hasThumb;
 }
 

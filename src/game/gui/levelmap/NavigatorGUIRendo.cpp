@@ -5,11 +5,10 @@
 #include "engine/assets/AssetManager.h"
 #include "game/GameConfig.h"
 #include "game/GameData.h"
+#include "game/gui/garage/GarageLayout.h"
 #include "game/gui/levelmap/LevelMapItemGUIRendo.h"
 
 namespace {
-
-constexpr Vec2 ARROW_TOUCH_SIZE{108, 304};
 
 int nearestLevel(int id) {
     return std::clamp(id, 1, GameConfig::LEVELS_COUNT);
@@ -19,7 +18,7 @@ int nearestLevel(int id) {
 
 NavigatorGUIRendo::NavigatorGUIRendo(AssetManager& theAssets)
     : SwipeCarousel(theAssets), assets(theAssets) {
-    setArrowTouchSize(ARROW_TOUCH_SIZE);
+    setArrowTouchSize(GarageLayout::ARROW_TOUCH_SIZE);
     for (int id = 1; id <= GameConfig::LEVELS_COUNT; ++id) {
         levelItems.push_back(add<LevelMapItemGUIRendo>(id, assets));
         levelItems.back()->onTouchBegan({this, [this, id] { onLevelItemTouch(id); }});

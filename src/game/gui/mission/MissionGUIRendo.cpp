@@ -18,8 +18,9 @@ MissionGUIRendo::MissionGUIRendo(const AssetManager& assets, const MissionVO& mi
     Widgets::picture(*content, assets, "mission_bg", icon);
     Widgets::picture(*content, assets,
                      (mission.primary ? "pri_" : "sec_") + std::to_string(mission.type), icon);
-    if (!mission.active)
+    if (!mission.active) {
         checker = Widgets::picture(*content, assets, "complete", icon + Vec2{9, 9});
+    }
 
     const Rect box{HEIGHT + 5 - width / 2, -20, width - HEIGHT - 10, 40};
     Widgets::label(*content, box, Missions::describe(mission, theme), 0, 0xFFFFFF, HAlign::Left)

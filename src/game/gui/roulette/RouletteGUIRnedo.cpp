@@ -14,6 +14,8 @@ constexpr double TOP_BAND = 31;
 constexpr double BOTTOM_BAND = 25;
 constexpr Vec2 FIRST_BOX{-52, -41};
 constexpr Vec2 BOX_STEP{104, 88};
+constexpr double BOX_FADE_TIME = 0.25;  // seconds
+constexpr double REVEAL_TIME = 0.5;     // seconds
 
 // By prize kind.
 constexpr std::array ICONS{"boost_booster", "coinx2_booster", "magnet_booster", "coin_gui",
@@ -81,7 +83,7 @@ void RouletteGUIRnedo::open(DisplayObject& box) {
     items.clear();
 
     Stage::instance().enterFrameSignal.add({&clock, &Juggler::advanceTime});
-    clock.tween(&box, 0.25).fadeTo(0);
+    clock.tween(&box, BOX_FADE_TIME).fadeTo(0);
     reveal(prize, box.position());
     grant(prize);
 
@@ -107,5 +109,5 @@ void RouletteGUIRnedo::reveal(const RouletteItemVO& prize, Vec2 from) {
     view->setPosition(from);
     view->setAlpha(0);
     view->setScale(0.3);
-    clock.tween(view.get(), 0.5, Easing::EaseOutBack).moveTo(0, 0).scaleTo(1).fadeTo(1);
+    clock.tween(view.get(), REVEAL_TIME, Easing::EaseOutBack).moveTo(0, 0).scaleTo(1).fadeTo(1);
 }

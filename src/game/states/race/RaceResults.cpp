@@ -88,7 +88,7 @@ void awardPlace(LevelMissionsVO& missions, int place) {
 RaceResults RaceResults::process(int place, double raceTime, const CarStats& stats) {
     RaceResults results;
     LevelMissionsVO& missions = *GameData::currentMissions;
-    GameData::reqHint = -1;
+    GameData::reqHint = GameData::NO_HINT;
     missions.prize = missions.prize1 = missions.prize2 = 0;
     if (GameData::isOrdinaryLevel()) judgeLevel(results, place, raceTime, stats);
     if (GameData::isBonusLevel()) {

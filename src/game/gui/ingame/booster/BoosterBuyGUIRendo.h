@@ -15,7 +15,7 @@ class BoosterBuyItemRendo;
 /// and reports; BoosterChoice decides.
 class BoosterBuyGUIRendo : public Sprite {
 public:
-    explicit BoosterBuyGUIRendo(bool checkable = false);
+    BoosterBuyGUIRendo();
 
     void showConfirmGUI(int id);
     void hideConfirm();
