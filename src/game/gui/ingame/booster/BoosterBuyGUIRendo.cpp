@@ -13,11 +13,11 @@ constexpr double TILE_GAP = 3;
 
 }  // namespace
 
-BoosterBuyGUIRendo::BoosterBuyGUIRendo() {
+BoosterBuyGUIRendo::BoosterBuyGUIRendo(bool checkable) {
     Widgets::drawRim(HudArt::backdrop(*this, PANEL, {PANEL.y + TITLE_BAND, PANEL.bottom()}), PANEL);
     Widgets::label(*this, {PANEL.x, PANEL.y, PANEL.width, TITLE_BAND}, "Select your booster");
     for (int id = 0; id < Boosters::COUNT; ++id) {
-        const auto tile = items[id] = add<BoosterBuyItemRendo>(id);
+        const auto tile = items[id] = add<BoosterBuyItemRendo>(id, checkable);
         tile->setPosition(PANEL.x + 2 * TILE_GAP + id * (BoosterBuyItemRendo::WIDTH + TILE_GAP),
                           PANEL.y + TITLE_BAND + 5);
         tile->onTouchBegan({this, [this, id] { boosterTouchSignal.dispatch(id); }});

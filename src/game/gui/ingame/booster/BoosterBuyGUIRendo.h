@@ -15,7 +15,7 @@ class BoosterBuyItemRendo;
 /// and reports; BoosterChoice decides.
 class BoosterBuyGUIRendo : public Sprite {
 public:
-    BoosterBuyGUIRendo();
+    explicit BoosterBuyGUIRendo(bool checkable = false);
 
     void showConfirmGUI(int id);
     void hideConfirm();

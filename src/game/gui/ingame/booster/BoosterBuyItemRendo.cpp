@@ -8,15 +8,17 @@ namespace {
 constexpr double RADIUS = 6;
 }
 
-BoosterBuyItemRendo::BoosterBuyItemRendo(int id) : id(id) {
+BoosterBuyItemRendo::BoosterBuyItemRendo(int id, bool checkable) : id(id) {
     Graphics& ground = add<Shape>()->graphics();
     ground.beginFill(AssetsData::ITEM_BG_COLOR, AssetsData::ITEM_BG_ALPHA);
     ground.drawRoundRect(0, 0, WIDTH, HEIGHT, RADIUS);
     ground.endFill();
     Widgets::picture(*this, HudArt::assets(), Boosters::ICONS[id], {26, HEIGHT / 2});
     count = Widgets::label(*this, {49, 12, 38, 30}, "");
-    checker = HudArt::image(*this, "checked", {WIDTH / 2, HEIGHT / 2});
-    checker->setVisible(false);
+    if (checkable) {
+        checker = HudArt::image(*this, "checked", {WIDTH / 2, HEIGHT / 2});
+        checker->setVisible(false);
+    }
     update();
 }
 
@@ -25,7 +27,7 @@ void BoosterBuyItemRendo::update() {
 }
 
 void BoosterBuyItemRendo::check(bool value) {
-    checker->setVisible(value);
+    if (checker) checker->setVisible(value);
     if (value) setTouchable(false);
     update();
 }

@@ -12,7 +12,7 @@ public:
     static constexpr double WIDTH = 90;
     static constexpr double HEIGHT = 54;
 
-    explicit BoosterBuyItemRendo(int id);
+    explicit BoosterBuyItemRendo(int id, bool checkable = false);
 
     void update();
 

@@ -9,7 +9,7 @@ namespace ingame {
 
 void BoosterChoice::open() {
     close();
-    panel = layer.add<BoosterBuyGUIRendo>();
+    panel = layer.add<BoosterBuyGUIRendo>(true);
     panel->boosterTouchSignal.add({this, &BoosterChoice::onTouch});
     panel->boosterConfirmSignal.add({this, &BoosterChoice::onConfirm});
     panel->boosterRejectSignal.add({this, &BoosterChoice::onReject});
