@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bake/TempFolder.h"
 #include "engine/app/App.h"
 #include "engine/app/AppFolder.h"
 #include "engine/app/Store.h"
@@ -12,7 +13,6 @@
 #include "game/GameData.h"
 #include "game/GameRoot.h"
 #include "game/Main.h"
-#include "playtest/TempFolder.h"
 #include "playtest/campaign/Screens.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <sstream>
 #include <string>
 
+#include "bake/TempFolder.h"
 #include "engine/app/Store.h"
-#include "playtest/TempFolder.h"
 
 /// A temporary folder that holds the stores for as long as it lives.
 class SaveFolder : public TempFolder {

@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "bake/TempFolder.h"
 #include "engine/app/Store.h"
 #include "engine/formats/Json.h"
 #include "fuzz/Fuzzing.h"
 #include "game/GameData.h"
 #include "game/data/Inventory.h"
 #include "game/data/SavesConfig.h"
-#include "playtest/TempFolder.h"
 
 namespace {
 

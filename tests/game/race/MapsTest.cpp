@@ -3,6 +3,7 @@
 #include <set>
 
 #include "bake/Job.h"
+#include "bake/TempFolder.h"
 #include "engine/app/AppFolder.h"
 #include "engine/formats/Json.h"
 #include "game/data/Missions.h"
@@ -12,7 +13,6 @@
 #include "game/race/creator/ClassNames.h"
 #include "game/race/view/RaceViewRendo.h"
 #include "playtest/Overview.h"
-#include "playtest/TempFolder.h"
 #include "support/RaceWorldTest.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "bake/TempFolder.h"
 #include "bake/levels/LevelBaker.h"
 #include "engine/formats/Bytes.h"
 #include "engine/formats/Json.h"
@@ -26,7 +27,6 @@
 #include "game/states/RaceState.h"
 #include "playtest/Allocations.h"
 #include "playtest/Parallel.h"
-#include "playtest/TempFolder.h"
 #include "playtest/campaign/Screens.h"
 #include "playtest/race/AutoDriver.h"
 #include "playtest/race/Races.h"

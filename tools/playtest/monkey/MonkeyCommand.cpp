@@ -16,13 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "bake/TempFolder.h"
 #include "playtest/Player.h"
-#include "playtest/TempFolder.h"
 #include "playtest/monkey/Monkey.h"
 
 namespace {
 
-constexpr double DAY = 86400;
 /// Phones' screens, long and short, small enough to be drawn quickly.
 constexpr ScreenSize SCREENS[] = {{800, 480},  {854, 480},  {960, 640},
                                   {1024, 768}, {1136, 640}, {1280, 720}};
@@ -63,7 +62,7 @@ int sit(Simulator::Options options, double daysLater, bool richSaves, double sec
     const int sitting = report.sittings;
     try {
         game.emplace(options);
-        game->backend.startDate += daysLater * DAY;
+        game->passDays(daysLater);
         monkey.emplace(*game, options.seed);
         monkey->scriptServices();
         monkey->start(richSaves);
