@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
 #include "bake/TempFolder.h"
@@ -13,6 +12,7 @@
 #include "game/GameData.h"
 #include "game/GameRoot.h"
 #include "game/Main.h"
+#include "playtest/Simulator.h"
 #include "playtest/campaign/Screens.h"
 
 namespace {
@@ -47,7 +47,7 @@ TEST(ShortOfDevices, WithoutASoundDeviceTheDesktopGameStartsSilentAndSaysSoOnce)
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "none_at_all", 1);
         Store::setFolder("");
-        AppFolder::setRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "app");
+        AppFolder::setRoot(Simulator::bakedAppFolder());
         DesktopBackend backend("test");
         App app(backend);
         Main game(app);

@@ -26,6 +26,9 @@ public:
     Simulator() : Simulator(Options{}) {}
     explicit Simulator(const Options& options);
 
+    /// The folder "app" beside the running executable, where the build bakes the content.
+    static std::string bakedAppFolder();
+
     HeadlessBackend backend;
     App app;
 

@@ -27,8 +27,7 @@ constexpr double HOUR_MS = 3'600'000;
 class KnownMissions : public TempFolder {
 public:
     KnownMissions() {
-        for (const auto& entry :
-             fs::directory_iterator(fs::read_symlink("/proc/self/exe").parent_path() / "app")) {
+        for (const auto& entry : fs::directory_iterator(Simulator::bakedAppFolder())) {
             const fs::path name = entry.path().filename();
             if (name != "maps") fs::create_symlink(entry.path(), path() / name);
         }

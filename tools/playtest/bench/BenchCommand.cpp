@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "BuildSettings.h"
 #include "bake/TempFolder.h"
 #include "bake/levels/LevelBaker.h"
 #include "engine/formats/Bytes.h"
@@ -185,7 +186,7 @@ double measureRaceLoad(Simulator::Options options) {
         if (millisecondsSince(start) > PATIENCE * 1000) {
             throw std::runtime_error("The race does not load");
         }
-        next += std::chrono::microseconds(1000000 / 60);
+        next += std::chrono::microseconds(1000000 / BuildSettings::FRAME_RATE);
         std::this_thread::sleep_until(next);
         game.app.frame();
     }
@@ -273,10 +274,8 @@ Result inOwnProcess(const std::function<Result()>& measure, const char* what) {
 int runBench(Simulator::Options options, Arguments& arguments) {
     const std::string map = arguments.option("level").value_or(HEAVIEST_LEVEL);
     arguments.finish();
-    const fs::path app = options.appFolder.empty()
-                             ? fs::read_symlink("/proc/self/exe").parent_path() / "app"
-                             : fs::path(options.appFolder);
-    options.appFolder = app.string();
+    if (options.appFolder.empty()) options.appFolder = Simulator::bakedAppFolder();
+    const fs::path app = options.appFolder;
 
     const auto race = inOwnProcess<RaceFrames>([&] { return measureRace(options, map, false); },
                                                "the race's frames");
