@@ -49,6 +49,6 @@ public:
     std::filesystem::path app(const std::string& file) const { return root / "build/app" / file; }
     Bytes baked(const std::string& file) const { return bake::readSource(app(file)); }
 
-    const TempFolder folder;
+    const bake::TempFolder folder;
     const std::filesystem::path root = folder.path();
 };

@@ -24,7 +24,7 @@ int linesWith(const std::string& log, const std::string& part) {
 }
 
 TEST(ShortOfDevices, WithASaveFolderThatCannotBeWrittenTheGamePlaysAndSaysSoOnce) {
-    const TempFolder folder;
+    const bake::TempFolder folder;
     std::ofstream(folder.path() + "/quendry") << "a file where the folder should be";
     testing::internal::CaptureStderr();
     const int status = inOwnProcess([&] {

@@ -8,7 +8,7 @@
 #include "engine/app/Store.h"
 
 /// A temporary folder that holds the stores for as long as it lives.
-class SaveFolder : public TempFolder {
+class SaveFolder : public bake::TempFolder {
 public:
     SaveFolder() { Store::setFolder(path()); }
     ~SaveFolder() { Store::setFolder(""); }

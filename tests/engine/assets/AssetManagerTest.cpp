@@ -32,7 +32,7 @@ protected:
         std::ofstream(folder.path() + "/" + path) << text;
     }
 
-    TempFolder folder;
+    bake::TempFolder folder;
     AssetManager assets{2};
 };
 

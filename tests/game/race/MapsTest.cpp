@@ -144,7 +144,7 @@ TEST_F(Maps, BetweenThemTheyUseAllThatALevelCanHold) {
 }
 
 TEST(Overview, ShowsAWholeMapInRows) {
-    const TempFolder folder;
+    const bake::TempFolder folder;
     const char* shots = std::getenv("QUENDRY_SHOTS");
     const std::string path = (shots ? shots : folder.path()) + "/overview.png";
     Arguments arguments({"1", path});

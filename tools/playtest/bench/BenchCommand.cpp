@@ -279,7 +279,7 @@ int runBench(Simulator::Options options, Arguments& arguments) {
 
     const auto race = inOwnProcess<RaceFrames>([&] { return measureRace(options, map, false); },
                                                "the race's frames");
-    const TempFolder longer;
+    const bake::TempFolder longer;
     layLongerMap(app, longer.path(), map);
     Simulator::Options longOptions = options;
     longOptions.appFolder = longer.path();

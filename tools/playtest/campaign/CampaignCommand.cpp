@@ -11,7 +11,7 @@ int runCampaign(Simulator::Options options, Arguments& arguments) {
     const int goal = static_cast<int>(arguments.number("to").value_or(GameConfig::LEVELS_COUNT));
     arguments.finish();
 
-    const TempFolder saves;
+    const bake::TempFolder saves;
     options.saveFolder = saves.path();
     CampaignDay::Tally tally;
     for (; tally.levelsWon < goal && tally.day < CampaignDay::LAST_DAY; ++options.seed) {

@@ -231,7 +231,7 @@ int runKills(Simulator::Options options, Arguments& arguments) {
     const int count = static_cast<int>(arguments.number("count").value_or(200));
     arguments.finish();
 
-    const TempFolder saves;
+    const bake::TempFolder saves;
     options.saveFolder = saves.path();
     Killer killer(options, options.seed);
     int failures = 0;

@@ -92,7 +92,7 @@ void spoilASave(const std::string& folder, std::mt19937_64& chance) {
 
 /// Plays the seed's minutes in sittings, with hours or days between them.
 int playSeed(const Simulator::Options& base, SeedReport& report) {
-    const TempFolder saves;
+    const bake::TempFolder saves;
     std::mt19937_64 chance(report.seed);
     const auto uniform = [&](double low, double high) {
         return std::uniform_real_distribution(low, high)(chance);
