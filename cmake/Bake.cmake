@@ -4,7 +4,7 @@ list(FILTER baking_sources EXCLUDE REGEX "/main\\.cpp$")
 add_library(baking STATIC ${baking_sources})
 target_include_directories(baking PUBLIC tools)
 target_link_libraries(baking PUBLIC base pugixml::pugixml PRIVATE
-    PkgConfig::RSVG PkgConfig::STB PkgConfig::FREETYPE PkgConfig::MPG123 ${LAME} Threads::Threads)
+    PkgConfig::RSVG PkgConfig::STB ${LAME} Threads::Threads)
 
 # Only main.cpp is told the folders, so that every clone compiles the rest alike.
 add_executable(bake tools/bake/main.cpp)

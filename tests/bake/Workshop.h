@@ -4,11 +4,11 @@
 
 #include "bake/Baker.h"
 #include "bake/Files.h"
+#include "bake/TempFolder.h"
 #include "bake/art/ArtJobs.h"
 #include "bake/copy/CopyJobs.h"
 #include "engine/app/Embedded.h"
 #include "engine/formats/ContentError.h"
-#include "playtest/TempFolder.h"
 
 /// A small project in a temporary folder, with its own build folder and cache.
 class Workshop {
@@ -49,6 +49,6 @@ public:
     std::filesystem::path app(const std::string& file) const { return root / "build/app" / file; }
     Bytes baked(const std::string& file) const { return bake::readSource(app(file)); }
 
-    const TempFolder folder;
+    const bake::TempFolder folder;
     const std::filesystem::path root = folder.path();
 };

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
+#include "bake/TempFolder.h"
 #include "engine/app/App.h"
 #include "engine/app/AppFolder.h"
 #include "engine/app/Store.h"
@@ -12,7 +12,7 @@
 #include "game/GameData.h"
 #include "game/GameRoot.h"
 #include "game/Main.h"
-#include "playtest/TempFolder.h"
+#include "playtest/Simulator.h"
 #include "playtest/campaign/Screens.h"
 
 namespace {
@@ -24,7 +24,7 @@ int linesWith(const std::string& log, const std::string& part) {
 }
 
 TEST(ShortOfDevices, WithASaveFolderThatCannotBeWrittenTheGamePlaysAndSaysSoOnce) {
-    const TempFolder folder;
+    const bake::TempFolder folder;
     std::ofstream(folder.path() + "/quendry") << "a file where the folder should be";
     testing::internal::CaptureStderr();
     const int status = inOwnProcess([&] {
@@ -47,7 +47,7 @@ TEST(ShortOfDevices, WithoutASoundDeviceTheDesktopGameStartsSilentAndSaysSoOnce)
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "none_at_all", 1);
         Store::setFolder("");
-        AppFolder::setRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "app");
+        AppFolder::setRoot(Simulator::bakedAppFolder());
         DesktopBackend backend("test");
         App app(backend);
         Main game(app);

@@ -47,7 +47,7 @@ TEST(StartUp, InImmersiveModeItWaitsForTheResizeAndTakesThatSize) {
 }
 
 TEST(StartUp, AMissingFontIsAnErrorAndNoEndlessWait) {
-    const TempFolder empty;
+    const bake::TempFolder empty;
     Player game({.appFolder = empty.path()});
     EXPECT_THAT([&] { game.boot(); },
                 testing::ThrowsMessage<ContentError>(testing::HasSubstr("fonts/default_font")));

@@ -11,7 +11,7 @@ inline void launch(const SaveFolder& saves, double daysLater,
                    const std::function<void(Player&)>& play) {
     const int status = inOwnProcess([&] {
         Player player({.saveFolder = saves.path()});
-        player.backend.startDate += daysLater * 86400;
+        player.passDays(daysLater);
         play(player);
         return int{testing::Test::HasFailure()};
     });

@@ -4,11 +4,11 @@
 #include <sstream>
 #include <string>
 
+#include "bake/TempFolder.h"
 #include "engine/app/Store.h"
-#include "playtest/TempFolder.h"
 
 /// A temporary folder that holds the stores for as long as it lives.
-class SaveFolder : public TempFolder {
+class SaveFolder : public bake::TempFolder {
 public:
     SaveFolder() { Store::setFolder(path()); }
     ~SaveFolder() { Store::setFolder(""); }

@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "bake/TempFolder.h"
 #include "engine/app/Store.h"
 #include "engine/formats/Json.h"
 #include "fuzz/Fuzzing.h"
 #include "game/GameData.h"
 #include "game/data/Inventory.h"
 #include "game/data/SavesConfig.h"
-#include "playtest/TempFolder.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (Json::write(Json::parse(written, "written")) != written) std::abort();
     });
 
-    const TempFolder folder;
+    const bake::TempFolder folder;
     Store::setFolder(folder.path());
     const std::string name = STORES[choice % std::size(STORES)];
     const std::string file = folder.path() + '/' + name + ".json" + (choice & 0x80 ? ".bak" : "");

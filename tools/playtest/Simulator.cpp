@@ -28,10 +28,12 @@ void collectShown(DisplayObject& object, std::vector<DisplayObject*>& out) {
 Simulator::Simulator(const Options& options) : backend(options.size), app(backend) {
     Random::seed(options.seed);
     Store::setFolder(options.saveFolder);
-    AppFolder::setRoot(options.appFolder.empty()
-                           ? (fs::read_symlink("/proc/self/exe").parent_path() / "app").string()
-                           : options.appFolder);
+    AppFolder::setRoot(options.appFolder.empty() ? bakedAppFolder() : options.appFolder);
     Main::startStage(app, options.size);
+}
+
+std::string Simulator::bakedAppFolder() {
+    return (fs::read_symlink("/proc/self/exe").parent_path() / "app").string();
 }
 
 void Simulator::frames(int count) {

@@ -26,6 +26,9 @@ public:
     Simulator() : Simulator(Options{}) {}
     explicit Simulator(const Options& options);
 
+    /// The folder "app" beside the running executable, where the build bakes the content.
+    static std::string bakedAppFolder();
+
     HeadlessBackend backend;
     App app;
 
@@ -33,6 +36,8 @@ public:
 
     void frames(int count);
     void wait(double seconds);
+    /// Moves the date on, as a player who comes back later finds it.
+    void passDays(double days) { backend.startDate += days * SECONDS_A_DAY; }
 
     /// Runs frames until the condition holds; false if it does not within the time.
     bool waitUntil(const std::function<bool()>& condition, double seconds = 10);
@@ -68,4 +73,7 @@ public:
 
     Bitmap screenshot();
     void saveScreenshot(const std::string& pngPath);
+
+private:
+    static constexpr double SECONDS_A_DAY = 86400;
 };

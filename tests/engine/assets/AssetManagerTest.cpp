@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bake/TempFolder.h"
 #include "engine/app/AppFolder.h"
 #include "engine/formats/ContentError.h"
 #include "engine/render/TexturePage.h"
-#include "playtest/TempFolder.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -32,7 +32,7 @@ protected:
         std::ofstream(folder.path() + "/" + path) << text;
     }
 
-    TempFolder folder;
+    bake::TempFolder folder;
     AssetManager assets{2};
 };
 

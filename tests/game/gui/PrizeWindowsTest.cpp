@@ -18,12 +18,13 @@ TEST(DailyStreak, CountsDaysInARowUpToSixAndStartsOverAfterAGap) {
     const std::pair<int, int> startsAndDays[] = {{0, 1}, {0, 0}, {1, 2}, {2, 3},  {3, 4}, {4, 5},
                                                  {5, 6}, {6, 6}, {8, 1}, {-3, 0}, {9, 2}};
     for (const auto& [start, day] : startsAndDays) {
-        sim.backend.startDate = first + start * 86400;
+        sim.backend.startDate = first;
+        sim.passDays(start);
         EXPECT_EQ(DailyStreak::check(saves).day, day) << "start on day " << start;
     }
     for (const auto& [stored, day] : {std::pair<Value, int>{40, 6}, {-3, 1}, {"two", 1}}) {
         saves.saveValue("cd", stored);
-        sim.backend.startDate += 86400;
+        sim.passDays(1);
         EXPECT_EQ(DailyStreak::check(saves).day, day);
     }
 }

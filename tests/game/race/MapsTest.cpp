@@ -3,6 +3,7 @@
 #include <set>
 
 #include "bake/Job.h"
+#include "bake/TempFolder.h"
 #include "engine/app/AppFolder.h"
 #include "engine/formats/Json.h"
 #include "game/data/Missions.h"
@@ -12,7 +13,6 @@
 #include "game/race/creator/ClassNames.h"
 #include "game/race/view/RaceViewRendo.h"
 #include "playtest/Overview.h"
-#include "playtest/TempFolder.h"
 #include "support/RaceWorldTest.h"
 
 namespace {
@@ -144,7 +144,7 @@ TEST_F(Maps, BetweenThemTheyUseAllThatALevelCanHold) {
 }
 
 TEST(Overview, ShowsAWholeMapInRows) {
-    const TempFolder folder;
+    const bake::TempFolder folder;
     const char* shots = std::getenv("QUENDRY_SHOTS");
     const std::string path = (shots ? shots : folder.path()) + "/overview.png";
     Arguments arguments({"1", path});

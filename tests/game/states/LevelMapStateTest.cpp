@@ -24,11 +24,10 @@ constexpr double HOUR_MS = 3'600'000;
 
 /// The game's files, but with mission records of the test's own: level N pays N for first place,
 /// and every other level is in the desert.
-class KnownMissions : public TempFolder {
+class KnownMissions : public bake::TempFolder {
 public:
     KnownMissions() {
-        for (const auto& entry :
-             fs::directory_iterator(fs::read_symlink("/proc/self/exe").parent_path() / "app")) {
+        for (const auto& entry : fs::directory_iterator(Simulator::bakedAppFolder())) {
             const fs::path name = entry.path().filename();
             if (name != "maps") fs::create_symlink(entry.path(), path() / name);
         }

@@ -5,13 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "bake/Job.h"
+#include "bake/TempFolder.h"
 
 namespace bake {
 
@@ -24,17 +24,7 @@ constexpr const char* SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 /// A temporary folder in which other programs are run.
 class Workshop {
 public:
-    Workshop() : folder((fs::temp_directory_path() / "quendry-score-XXXXXX").string()) {
-        if (!mkdtemp(folder.data())) throw std::runtime_error("cannot create " + folder);
-    }
-    Workshop(const Workshop&) = delete;
-
-    ~Workshop() {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-
-    std::string file(const std::string& name) const { return folder + "/" + name; }
+    std::string file(const std::string& name) const { return folder.path() + "/" + name; }
 
     /// Returns what the program printed.
     std::string run(std::vector<std::string> command) const {
@@ -61,7 +51,7 @@ public:
     }
 
 private:
-    std::string folder;
+    TempFolder folder;
 };
 
 /// abc2midi reports mistakes and goes on as if all were well.

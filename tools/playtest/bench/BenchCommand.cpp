@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "BuildSettings.h"
+#include "bake/TempFolder.h"
 #include "bake/levels/LevelBaker.h"
 #include "engine/formats/Bytes.h"
 #include "engine/formats/Json.h"
@@ -26,7 +28,6 @@
 #include "game/states/RaceState.h"
 #include "playtest/Allocations.h"
 #include "playtest/Parallel.h"
-#include "playtest/TempFolder.h"
 #include "playtest/campaign/Screens.h"
 #include "playtest/race/AutoDriver.h"
 #include "playtest/race/Races.h"
@@ -185,7 +186,7 @@ double measureRaceLoad(Simulator::Options options) {
         if (millisecondsSince(start) > PATIENCE * 1000) {
             throw std::runtime_error("The race does not load");
         }
-        next += std::chrono::microseconds(1000000 / 60);
+        next += std::chrono::microseconds(1000000 / BuildSettings::FRAME_RATE);
         std::this_thread::sleep_until(next);
         game.app.frame();
     }
@@ -273,16 +274,14 @@ Result inOwnProcess(const std::function<Result()>& measure, const char* what) {
 int runBench(Simulator::Options options, Arguments& arguments) {
     const std::string map = arguments.option("level").value_or(HEAVIEST_LEVEL);
     arguments.finish();
-    const fs::path app = options.appFolder.empty()
-                             ? fs::read_symlink("/proc/self/exe").parent_path() / "app"
-                             : fs::path(options.appFolder);
-    options.appFolder = app.string();
+    if (options.appFolder.empty()) options.appFolder = Simulator::bakedAppFolder();
+    const fs::path app = options.appFolder;
 
     const auto race = inOwnProcess<RaceFrames>([&] { return measureRace(options, map, false); },
                                                "the race's frames");
     const auto drawn = inOwnProcess<RaceFrames>([&] { return measureRace(options, map, true); },
                                                 "the drawn frames");
-    const TempFolder longer;
+    const bake::TempFolder longer;
     layLongerMap(app, longer.path(), map);
     Simulator::Options longOptions = options;
     longOptions.appFolder = longer.path();

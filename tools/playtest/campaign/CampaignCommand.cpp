@@ -2,23 +2,22 @@
 
 #include <cstdio>
 
+#include "bake/TempFolder.h"
 #include "game/GameConfig.h"
 #include "playtest/Parallel.h"
-#include "playtest/TempFolder.h"
 #include "playtest/campaign/CampaignDay.h"
 
 int runCampaign(Simulator::Options options, Arguments& arguments) {
-    constexpr double DAY = 86400;
     const int goal = static_cast<int>(arguments.number("to").value_or(GameConfig::LEVELS_COUNT));
     arguments.finish();
 
-    const TempFolder saves;
+    const bake::TempFolder saves;
     options.saveFolder = saves.path();
     CampaignDay::Tally tally;
     for (; tally.levelsWon < goal && tally.day < CampaignDay::LAST_DAY; ++options.seed) {
         const auto evening = resultOfOwnProcess<CampaignDay::Tally>([&] {
             Player game(options);
-            game.backend.startDate += tally.day * DAY;
+            game.passDays(tally.day);
             const CampaignDay::Tally played = CampaignDay(game, tally, goal).play();
             game.backend.inject(AppEvent::Quit);
             game.app.run();

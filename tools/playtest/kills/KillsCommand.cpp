@@ -13,13 +13,13 @@
 #include <random>
 #include <stdexcept>
 
+#include "bake/TempFolder.h"
 #include "engine/app/Store.h"
 #include "engine/formats/Json.h"
 #include "game/GameConfig.h"
 #include "game/GameData.h"
 #include "game/data/Inventory.h"
 #include "game/data/car/CarsData.h"
-#include "playtest/TempFolder.h"
 #include "playtest/campaign/Screens.h"
 
 namespace {
@@ -27,7 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr double DAY = 86400;
 // A kill lands at a random moment within this much of the start, or just after a write begins.
 constexpr double LONGEST_RUN = 3;           // seconds
 constexpr int LONGEST_WAIT_IN_WRITE = 400;  // microseconds
@@ -95,7 +94,7 @@ int play(Simulator::Options options, int round, int pipe) {
         send(pipe, file, text, complete);
     });
     Player game(options);
-    game.backend.startDate += round * DAY;
+    game.passDays(round);
     const std::vector<CarData> catalogue = Races::readCatalogue();
     Screens screens(game);
     if (screens.enter()) screens.race();
@@ -232,7 +231,7 @@ int runKills(Simulator::Options options, Arguments& arguments) {
     const int count = static_cast<int>(arguments.number("count").value_or(200));
     arguments.finish();
 
-    const TempFolder saves;
+    const bake::TempFolder saves;
     options.saveFolder = saves.path();
     Killer killer(options, options.seed);
     int failures = 0;

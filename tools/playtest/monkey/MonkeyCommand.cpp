@@ -16,13 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "bake/TempFolder.h"
 #include "playtest/Player.h"
-#include "playtest/TempFolder.h"
 #include "playtest/monkey/Monkey.h"
 
 namespace {
 
-constexpr double DAY = 86400;
 /// Phones' screens, long and short, small enough to be drawn quickly.
 constexpr ScreenSize SCREENS[] = {{800, 480},  {854, 480},  {960, 640},
                                   {1024, 768}, {1136, 640}, {1280, 720}};
@@ -63,7 +62,7 @@ int sit(Simulator::Options options, double daysLater, bool richSaves, double sec
     const int sitting = report.sittings;
     try {
         game.emplace(options);
-        game->backend.startDate += daysLater * DAY;
+        game->passDays(daysLater);
         monkey.emplace(*game, options.seed);
         monkey->scriptServices();
         monkey->start(richSaves);
@@ -93,7 +92,7 @@ void spoilASave(const std::string& folder, std::mt19937_64& chance) {
 
 /// Plays the seed's minutes in sittings, with hours or days between them.
 int playSeed(const Simulator::Options& base, SeedReport& report) {
-    const TempFolder saves;
+    const bake::TempFolder saves;
     std::mt19937_64 chance(report.seed);
     const auto uniform = [&](double low, double high) {
         return std::uniform_real_distribution(low, high)(chance);

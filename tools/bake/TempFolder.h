@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace bake {
+
 /// An empty folder that is removed with everything in it when this object goes.
 class TempFolder {
 public:
@@ -23,3 +25,5 @@ public:
 private:
     std::string folder;
 };
+
+}  // namespace bake
