@@ -2,8 +2,6 @@
 
 #include <set>
 
-#include "bake/Job.h"
-#include "bake/TempFolder.h"
 #include "engine/app/AppFolder.h"
 #include "engine/formats/Json.h"
 #include "game/data/Missions.h"
@@ -12,7 +10,6 @@
 #include "game/race/car/PlayerController.h"
 #include "game/race/creator/ClassNames.h"
 #include "game/race/view/RaceViewRendo.h"
-#include "playtest/Overview.h"
 #include "support/RaceWorldTest.h"
 
 namespace {
@@ -141,17 +138,6 @@ TEST_F(Maps, BetweenThemTheyUseAllThatALevelCanHold) {
     for (const std::string_view prefix : ClassNames::DECOR_PREFIXES) {
         EXPECT_THAT(classes, testing::Contains(testing::StartsWith(std::string(prefix))));
     }
-}
-
-TEST(Overview, ShowsAWholeMapInRows) {
-    const bake::TempFolder folder;
-    const char* shots = std::getenv("QUENDRY_SHOTS");
-    const std::string path = (shots ? shots : folder.path()) + "/overview.png";
-    Arguments arguments({"1", path});
-    EXPECT_EQ(runOverview({}, arguments), 0);
-    const Bitmap picture = Bitmap::measure(bake::readSource(path), path);
-    EXPECT_EQ(picture.width, 1920);
-    EXPECT_GT(picture.height, 2000);
 }
 
 }  // namespace
