@@ -235,10 +235,7 @@ void Monkey::tapSomething() {
     ++tapped[target->key];
     lastTap = target->key;
     before = sights;
-    game.touch(TouchPhase::Began, middle);
-    run(1 + below(4));
-    game.touch(TouchPhase::Ended, middle);
-    run(1);
+    press(middle);
 }
 
 void Monkey::tapQuickly() {
@@ -280,6 +277,10 @@ void Monkey::tapTogether() {
 void Monkey::tapAnywhere() {
     const Vec2 point = anywhere();
     note("taps " + at(point));
+    press(point);
+}
+
+void Monkey::press(Vec2 point) {
     game.touch(TouchPhase::Began, point);
     run(1 + below(4));
     game.touch(TouchPhase::Ended, point);

@@ -51,6 +51,8 @@ private:
     void tapAnywhere();
     void tapQuickly();
     void tapTogether();
+    /// One finger down for a few frames and up again.
+    void press(Vec2 point);
     void swipe();
     void press();
     void pressKeys();
