@@ -8,6 +8,7 @@
 #include "engine/formats/Json.h"
 #include "game/GameConfig.h"
 #include "game/GameData.h"
+#include "game/TuningFile.h"
 #include "game/data/car/CarsData.h"
 #include "game/gfx/data/GFXStorage.h"
 #include "game/race/RaceValues.h"
@@ -29,6 +30,7 @@ Value readRecord(const std::string& name) {
 }  // namespace
 
 RaceWorld::RaceWorld(Simulator& sim) : sim(sim) {
+    TuningFile::load();
     if (!RaceViewCurrent::current) RaceViewCurrent::current = std::make_shared<RaceViewRendo>();
 }
 
