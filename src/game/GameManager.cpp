@@ -3,7 +3,6 @@
 #include "engine/app/AppFolder.h"
 #include "engine/app/Log.h"
 #include "engine/formats/Json.h"
-#include "engine/formats/Xml.h"
 #include "engine/particles/ParticleSystem.h"
 #include "extentions/DovmiraManager.h"
 #include "game/DailyStreak.h"
@@ -40,8 +39,7 @@ GameManager::GameManager(Sprite& root, Sprite& theStage) : stage(theStage) {
     GameSounds::harwareSetup();
     GameConfig::setSfx(GameData::saves->getBool(SavesConfig::SFX, true));
     ParticleSystem::init(PARTICLE_POOL);
-    TuningFile::apply(
-        Xml::parse(AppFolder::readText(TuningFile::FILE_NAME), TuningFile::FILE_NAME));
+    TuningFile::load();
 
     menuState = std::make_unique<MenuState>(root);
     garageState = std::make_unique<GarageState>(root);

@@ -1,5 +1,6 @@
 #include "game/TuningFile.h"
 
+#include "engine/app/AppFolder.h"
 #include "engine/formats/ContentError.h"
 #include "engine/formats/Xml.h"
 #include "game/data/Boosters.h"
@@ -63,4 +64,8 @@ void TuningFile::apply(const XmlElement& root) {
     applyItems(childOf(root, "items"));
     applyBoosters(childOf(root, "boosters"));
     applyCoins(childOf(root, "coins"));
+}
+
+void TuningFile::load() {
+    apply(Xml::parse(AppFolder::readText(FILE_NAME), FILE_NAME));
 }

@@ -11,4 +11,7 @@ inline constexpr const char* FILE_NAME = "data/config.xml";
 /// that is not a number throws a ContentError.
 void apply(const XmlElement& root);
 
+/// Applies the file of the application folder, as the game does when it starts.
+void load();
+
 }  // namespace TuningFile

@@ -8,14 +8,13 @@
 #include "engine/formats/Json.h"
 #include "game/GameConfig.h"
 #include "game/GameData.h"
+#include "game/TuningFile.h"
 #include "game/data/car/CarsData.h"
 #include "game/gfx/data/GFXStorage.h"
 #include "game/race/RaceValues.h"
 #include "game/race/car/PlayerController.h"
 #include "game/race/creator/CarCreator.h"
 #include "game/race/creator/LevelCreator.h"
-#include "game/race/obj/CameraZone.h"
-#include "game/race/obj/CoinObject.h"
 #include "game/race/physics/RacePhysics.h"
 #include "game/race/view/RaceViewRendo.h"
 #include "game/states/RaceState.h"
@@ -31,6 +30,7 @@ Value readRecord(const std::string& name) {
 }  // namespace
 
 RaceWorld::RaceWorld(Simulator& sim) : sim(sim) {
+    TuningFile::load();
     if (!RaceViewCurrent::current) RaceViewCurrent::current = std::make_shared<RaceViewRendo>();
 }
 
@@ -116,36 +116,18 @@ void RaceWorld::start() {
     time = 0;
     hints.clear();
     itemHits.clear();
-    CameraZone::current = nullptr;
-    CameraZone::focusedOnPoint = false;
-    RaceValues::carStats = car().stats;
-
-    RacePhysics& physics = RacePhysics::instance();
-    physics.hintCallback = {this, [this](int id) { hints.push_back(id); }};
-    physics.itemHitCallback = {this, [this](int id) { itemHits.push_back(id); }};
-    physics.coinCollectCallback = {this, [this](CoinObject& coin) {
-                                       if (car().finished) return;
-                                       coin.collect(car().chassis());
-                                       ++RaceValues::currentCoin;
-                                       RaceValues::currentMoney += static_cast<int>(coin.value);
-                                   }};
+    loop.start(car());
+    loop.itemHitCallback = {this, [this](int id) { itemHits.push_back(id); }};
+    RacePhysics::instance().hintCallback = {this, [this](int id) { hints.push_back(id); }};
     view().setup();
     view().setParent(sim.stage());
     RaceCars::instance().setDrive(true);
 }
 
 void RaceWorld::step(int frames) {
-    const double dt = GameConfig::frameTime;
     for (int i = 0; i < frames; ++i) {
-        time += dt;
-        if (RaceValues::timeLimit > 0 && time >= RaceValues::timeLimit) car().processFinish();
-        RacePhysics::instance().update(dt);
-        RaceValues::updateObjects(dt);
-        RaceCars::instance().update(dt);
-        RaceValues::raceJugler().advanceTime(dt);
-        if (!CameraZone::focusedOnPoint) followed = {car().x, car().y};
-        if (car().finished) CameraZone::focusedOnPoint = true;
-        view().update(dt, followed.x, followed.y, car().speed);
+        time += GameConfig::frameTime;
+        loop.step(GameConfig::frameTime, true);
         sim.frames(1);
     }
 }

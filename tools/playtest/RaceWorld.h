@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/data/car/CarParams.h"
+#include "game/race/RaceLoop.h"
 #include "game/race/car/RaceCars.h"
 #include "game/race/creator/LevelData.h"
 #include "game/race/creator/StartPoints.h"
@@ -14,7 +15,8 @@
 class RaceViewRendo;
 
 /// A level and its cars on a simulator's stage, without the screens and the HUD around a race. It
-/// builds, steps, restarts and closes them in the order in which the game does.
+/// builds, restarts and closes them in the order in which the game does, with the game's tuning
+/// file, and steps them by the race controller's own loop.
 class RaceWorld : public Trackable {
 public:
     explicit RaceWorld(Simulator& sim);
@@ -52,7 +54,8 @@ public:
 
     StartPoints startPoints;
     int buildFrames = 0;               ///< The display frames that the last build took.
-    double time = 0;                   ///< Seconds since the start.
+    RaceLoop loop;                     ///< The race's clock, coins and hits.
+    double time = 0;                   ///< Seconds stepped since the start.
     std::vector<int> hints, itemHits;  ///< The ids reported since the start.
 
 private:
@@ -60,6 +63,5 @@ private:
     void start();
 
     Simulator& sim;
-    Vec2 followed;
     bool isOpen = false;
 };

@@ -4,7 +4,6 @@
 #include "extentions/AdManager.h"
 #include "game/GameConfig.h"
 #include "game/GameData.h"
-#include "game/data/Amounts.h"
 #include "game/data/Inventory.h"
 #include "game/data/RouletteData.h"
 #include "game/data/vo/LevelMissionsVO.h"
@@ -15,8 +14,6 @@
 #include "game/race/car/RaceCars.h"
 #include "game/race/creator/LevelData.h"
 #include "game/race/item/ItemsData.h"
-#include "game/race/obj/CameraZone.h"
-#include "game/race/obj/CoinObject.h"
 #include "game/race/particles/ExplodeAnim.h"
 #include "game/race/particles/TntParticles.h"
 #include "game/race/physics/RacePhysics.h"
@@ -48,12 +45,7 @@ void callLater(Tween& timer, double seconds, Callback<> call) {
 
 void RaceState::start() {
     waitHint = NO_HINT;
-    CameraZone::current = nullptr;
-    CameraZone::focusedOnPoint = false;
     _paused = finished = closing = false;
-    raceTime = 0;
-    timeLimit = RaceValues::timeLimit;
-    zones = {};
     connectWorld();
     prepareMissions();
 
@@ -76,15 +68,14 @@ void RaceState::start() {
 }
 
 void RaceState::connectWorld() {
-    RacePhysics& physics = RacePhysics::instance();
-    physics.coinCollectCallback = {this, &RaceState::onCoinCollected};
-    physics.hintCallback = {this, &RaceState::onHint};
-    physics.itemHitCallback = {this, &RaceState::onItemHit};
-
     car = RaceCars::instance().car.get();
+    loop.start(*car);
+    loop.clockCallback = {this, &RaceState::onClock};
+    loop.coinCallback = {this, &RaceState::onCoinPaid};
+    loop.itemHitCallback = {this, &RaceState::onItemHit};
+    RacePhysics::instance().hintCallback = {this, &RaceState::onHint};
     car->itemAddSignal.add({this, [this](int itemId) { inGameGUI->showItem(itemId); }});
     car->finishSignal.addOnce({this, &RaceState::onFinish});
-    RaceValues::carStats = car->stats;
     sounds().listener = [chassis = car->chassis()] { return chassis->position(); };
 }
 
@@ -167,20 +158,10 @@ void RaceState::onFrame(double seconds) {
 }
 
 void RaceState::advance(double step) {
-    if (raceSettings.countdown > 0) {
-        countDown(step);
-    } else if (!finished) {
-        runClock(step);
-    }
-    RacePhysics::instance().update(step);
-    RaceValues::updateObjects(step);
-    RaceCars::instance().update(step);
-    zones.update(car->x);
-    RaceValues::raceJugler().advanceTime(step);
-
-    if (!finished) cameraTarget = {car->x, car->y};
-    view().update(step, cameraTarget.x, cameraTarget.y, car->speed);
-    inGameGUI->setTimer(timeLimit > 0 ? std::max(0.0, timeLimit - raceTime) : raceTime);
+    const bool countingDown = raceSettings.countdown > 0;
+    if (countingDown) countDown(step);
+    loop.step(step, !countingDown);
+    inGameGUI->setTimer(loop.timerSeconds());
     inGameGUI->update(step);
 }
 
@@ -196,12 +177,10 @@ void RaceState::countDown(double step) {
     if (waitHint != NO_HINT) showHint(waitHint);
 }
 
-void RaceState::runClock(double step) {
-    raceTime += step;
+void RaceState::onClock(double raceTime) {
     if (!GameConfig::lowQuality && raceTime >= themeSfxTime) {
         themeSfxTime = sounds().generateThemeSfx(raceTime, true);
     }
-    if (timeLimit > 0 && raceTime >= timeLimit) car->processFinish();
 }
 
 void RaceState::applyBoosters() {
@@ -212,20 +191,13 @@ void RaceState::applyBoosters() {
     if (chosen[Boosters::COIN_X2_ID]) RaceValues::coinMult = values[Boosters::COIN_X2_ID];
 }
 
-void RaceState::onCoinCollected(CoinObject& coin) {
-    if (finished) return;
-    coin.collect(car->chassis());
-    ++RaceValues::currentCoin;
-    RaceValues::currentMoney =
-        Amounts::rounded(RaceValues::currentMoney + std::trunc(coin.value * RaceValues::coinMult));
+void RaceState::onCoinPaid() {
     inGameGUI->updateCoins(RaceValues::currentMoney);
     sounds().playCoin();
 }
 
 void RaceState::onItemHit(int itemId) {
     inGameGUI->showItemHit(itemId);
-    // The hits are paid at the finish, and the results must show the count that was paid.
-    if (!finished) ++RaceValues::kill;
 }
 
 void RaceState::onUseItem() {
@@ -262,12 +234,10 @@ void RaceState::onPause(bool stop, bool show) {
 void RaceState::onFinish() {
     engine->stop();
     finished = true;
-    CameraZone::focusedOnPoint = true;
-    cameraTarget = {car->x, car->y};
-    RaceValues::finishTime = raceTime;
+    RaceValues::finishTime = loop.time();
     RaceValues::place = car->position;
 
-    results = RaceResults::process(car->position, raceTime, *car->stats);
+    results = RaceResults::process(car->position, loop.time(), *car->stats);
     if (results.roulette) RouletteData::fillItems(GameData::currentMapId);
     const auto showResults = [this] {
         inGameGUI->showLevelComplete(results.roulette, results.total);

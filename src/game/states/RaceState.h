@@ -4,14 +4,13 @@
 #include <optional>
 
 #include "engine/display/Tween.h"
+#include "game/race/RaceLoop.h"
 #include "game/race/RaceSettings.h"
-#include "game/race/ZoneTracker.h"
 #include "game/states/IState.h"
 #include "game/states/race/EngineSound.h"
 #include "game/states/race/RaceResults.h"
 #include "signals/Signal.h"
 
-class CoinObject;
 class InGameGUI;
 class PlayerCar;
 class Sprite;
@@ -33,7 +32,7 @@ public:
     void setPaused(bool value);
 
     /// Seconds from the end of the countdown, until the finish.
-    double time() const { return raceTime; }
+    double time() const { return loop.time(); }
 
     /// With true to run the same race again, with false to leave it.
     Signal<bool> closeSignal;
@@ -48,10 +47,10 @@ private:
     void onFrame(double seconds);
     void advance(double step);
     void countDown(double step);
-    void runClock(double step);
+    void onClock(double raceTime);
     void applyBoosters();
 
-    void onCoinCollected(CoinObject& coin);
+    void onCoinPaid();
     void onItemHit(int itemId);
     void onUseItem();
     void onHint(int hint);
@@ -68,15 +67,12 @@ private:
     PlayerCar* car = nullptr;
     std::shared_ptr<InGameGUI> inGameGUI;
     std::optional<EngineSound> engine;
-    ZoneTracker zones;
+    RaceLoop loop;
     RaceResults results;
     Tween resultsDelay;
     Tween closeDelay;
 
-    double raceTime = 0;
-    double timeLimit = 0;
     double themeSfxTime = 0;
-    Vec2 cameraTarget;
     int waitHint = NO_HINT;  // held until the countdown ends
     bool skipHint = false;
     bool finished = false;

@@ -32,31 +32,56 @@ Quests& startQuests() {
 }  // namespace
 
 TEST_F(DataFiles, TuningReplacesWhatItNamesAndKeepsTheRest) {
-    TuningFile::apply(shipped(TuningFile::FILE_NAME));
+    TuningFile::apply(Xml::parse(R"(<data><stunts front_flip="0.1" back_flip="0.2"/>
+        <items bot_min_delay="1" bot_max_delay="4">
+            <bolt radius="5" time="6" display_time="7"/><trap time="8" display_time="9"/>
+            <bomb speed="11"/></items>
+        <boosters><boost time="12"/><multiplier value="3"/><magnet radius="13"/></boosters>
+        <coins><item value="2"/><item value="20"/><item value="200"/><item value="2000"/>
+            <item value="20000"/><item value="9"/></coins></data>)",
+                                 "every"));
+    const auto items = [] {
+        return std::array{ItemsData::MIN_BOT_DELAY, ItemsData::DELTA_BOT_DELAY,
+                          ItemsData::BOLT_R,        ItemsData::BOLT_TIME,
+                          ItemsData::BOLT_DISPLAY,  ItemsData::TRAP_TIME,
+                          ItemsData::TRAP_DISPLAY,  ItemsData::BOMB_SPEED};
+    };
+    EXPECT_THAT(items(), ElementsAre(1, 3, 5, 6, 7, 8, 9, 11));
+    EXPECT_THAT(Boosters::VALUES, ElementsAre(12, 3, 13));
+    EXPECT_THAT(ObjectsData::COIN_VALUES, ElementsAre(2, 20, 200, 2000, 20000));
+
     TuningFile::apply(Xml::parse(R"(<data><stunts back_flip="2"/><stunts back_flip="3"/>
         <boosters><magnet radius="7"/></boosters><coins><item/><item value="4.9"/></coins></data>)",
-                                 "f"));
+                                 "some"));
     EXPECT_THAT((std::array{CarsData::F_FLIP_REWARD, CarsData::B_FLIP_REWARD}),
-                ElementsAre(0.4, 2));
-    EXPECT_THAT((std::array{ItemsData::MIN_BOT_DELAY, ItemsData::DELTA_BOT_DELAY, ItemsData::BOLT_R,
-                            ItemsData::BOLT_TIME, ItemsData::BOLT_DISPLAY, ItemsData::TRAP_TIME,
-                            ItemsData::TRAP_DISPLAY, ItemsData::BOMB_SPEED}),
-                ElementsAre(0.5, 2.5, 640, 0.5, 1, 0.7, 1, 1000));
-    EXPECT_THAT(Boosters::VALUES, ElementsAre(5, 2, 7));
-    EXPECT_THAT(ObjectsData::COIN_VALUES, ElementsAre(1, 4, 100, 1000, 10000));
+                ElementsAre(0.1, 2));
+    EXPECT_THAT(items(), ElementsAre(1, 3, 5, 6, 7, 8, 9, 11));
+    EXPECT_THAT(Boosters::VALUES, ElementsAre(12, 3, 7));
+    EXPECT_THAT(ObjectsData::COIN_VALUES, ElementsAre(2, 4, 200, 2000, 20000));
     EXPECT_THROW(TuningFile::apply(Xml::parse("<data><stunts back_flip='x'/></data>", "f")),
                  ContentError);
 }
 
 TEST_F(DataFiles, TheCatalogueNeedsEveryCarWithItsPrices) {
-    const XmlElement file = shipped(CarCatalogue::FILE_NAME);
-    const CarData harley = CarCatalogue::parse(file).at(2);
-    EXPECT_THAT(harley,
-                FieldsAre(2, "Bob Harley", 1000, 10,
-                          ElementsAre(FieldsAre(1500, 3, 24, false), FieldsAre(1500, 3, 50, false),
-                                      FieldsAre(1500, 2, 35, false), FieldsAre(1500, 2, 25, false)),
-                          false, 1, "Like us on Facebook"));
-    EXPECT_EQ(CarsData::UPGRADE_PRICES[15], 15000);
+    // Car N costs N00 bucks and N diamonds, and its upgrades N10 to N40 bucks a level.
+    std::string source = "<data>";
+    for (int id = 1; id <= CarsData::CARS_COUNT; ++id) {
+        const std::string n = std::to_string(id);
+        source += "<car id='" + n + "' name='Car " + n + "' price='" + n + "00' diamonds='" + n +
+                  (id == 2 ? "' special='1' info='Ask a friend'>" : "'>") + "<parrot engine='" + n +
+                  "1' wheel='" + n + "2' handling='" + n + "4'/><engine price='" + n +
+                  "10' count='1'/><wheel price='" + n + "20' count='2'/><boost price='" + n +
+                  "30' count='3'/><handling price='" + n + "40' count='4'/></car>";
+    }
+    const XmlElement file = Xml::parse(source + "</data>", "cars");
+    const std::vector<CarData> cars = CarCatalogue::parse(file);
+    EXPECT_THAT(cars.at(2),
+                FieldsAre(2, "Car 2", 200, 2,
+                          ElementsAre(FieldsAre(210, 1, 21, false), FieldsAre(220, 2, 22, false),
+                                      FieldsAre(230, 3, 0, false), FieldsAre(240, 4, 24, false)),
+                          false, 1, "Ask a friend"));
+    EXPECT_THAT(cars.at(3), FieldsAre(3, "Car 3", 300, 3, testing::_, false, 0, ""));
+    EXPECT_EQ(CarsData::UPGRADE_PRICES[15], 1540);
 
     std::array broken{file, file, file, file};
     broken[0].children.pop_back();

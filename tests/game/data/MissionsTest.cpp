@@ -4,7 +4,6 @@
 
 #include "engine/formats/Json.h"
 #include "game/data/Inventory.h"
-#include "game/data/RouletteData.h"
 #include "game/data/car/CarsData.h"
 #include "game/race/creator/LevelSettings.h"
 
@@ -47,16 +46,4 @@ TEST(Missions, QuickRacePrizesFollowTheCarsUpgradePrice) {
     EXPECT_THAT(missions.quickMissions->prizes, ElementsAre(1005, 804, 603, 503, 402, 302));
     missions.generatePlacePrizes(99);
     EXPECT_THAT(missions.quickMissions->prizes, ElementsAre(0, 0, 0, 0, 0, 0));
-}
-
-TEST(RouletteData, OnlyTheFirstLevelMakesTheNitroCertain) {
-    const auto prize = [](int type, int amount, double weight) {
-        return testing::FieldsAre(type, amount, weight);
-    };
-    RouletteData::fillItems("1");
-    EXPECT_THAT(RouletteData::items,
-                ElementsAre(prize(0, 1, 1), prize(2, 1, 0), prize(1, 1, 0), prize(4, 5, 0)));
-    RouletteData::fillItems("11");
-    EXPECT_THAT(RouletteData::items, ElementsAre(prize(0, 1, 0.25), prize(2, 1, 0.25),
-                                                 prize(1, 1, 0.25), prize(4, 5, 0.25)));
 }

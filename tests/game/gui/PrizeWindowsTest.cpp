@@ -1,3 +1,4 @@
+#include <map>
 #include <numeric>
 
 #include "game/DailyStreak.h"
@@ -69,6 +70,28 @@ TEST(PrizeWindows, TheDrawFollowsTheWeights) {
         std::vector<RouletteItemVO> prizes;
         for (const double weight : weights) prizes.push_back({int(prizes.size()), 1, weight});
         EXPECT_EQ(RouletteGUIRnedo::pick(prizes, chance).type, expected) << chance;
+    }
+}
+
+TEST(PrizeWindows, TheBoxesAfterTheFirstLevelHoldTheNitroAndLaterOnesEachPrizeAlike) {
+    // How many of eight evenly spread draws give each prize, with its amount.
+    const auto draws = [](std::string_view map) {
+        RouletteData::fillItems(map);
+        std::map<std::pair<int, int>, int> drawn;
+        for (double chance = 1.0 / 16; chance < 1; chance += 1.0 / 8) {
+            const RouletteItemVO& prize = RouletteGUIRnedo::pick(RouletteData::items, chance);
+            ++drawn[{prize.type, prize.amount}];
+        }
+        return drawn;
+    };
+    using Drawn = std::map<std::pair<int, int>, int>;
+    EXPECT_EQ(draws("1"), (Drawn{{{RouletteData::BOOSTER_BOOST, 1}, 8}}));
+    for (const std::string_view map : {"2", "11", ""}) {
+        EXPECT_EQ(draws(map), (Drawn{{{RouletteData::BOOSTER_BOOST, 1}, 2},
+                                     {{RouletteData::BOOSTER_COIN_X2, 1}, 2},
+                                     {{RouletteData::BOOSTER_MAGNET, 1}, 2},
+                                     {{RouletteData::DIAMOND, 5}, 2}}))
+            << map;
     }
 }
 

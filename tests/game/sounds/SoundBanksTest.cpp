@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <set>
+
 #include "engine/assets/AssetManager.h"
 #include "game/GameConfig.h"
 #include "game/GameData.h"
@@ -69,17 +74,34 @@ TEST_F(SoundBanks, EveryThemeLoadsItsSoundsInBothQualities) {
                                           {2, {"crash_fruit_shop"}},
                                           {3, {"bats", "skelet"}},
                                           {6, {"snowman"}}};
+    // By quality, what every theme loads besides its own: the names without their numbers, since
+    // the music and the engine starts take turns from race to race.
+    std::map<bool, std::multiset<std::string>> shared;
     for (const bool low : {false, true}) {
         GameConfig::lowQuality = low;
         for (int theme = 0; theme < 8; ++theme) {
             loadRace(theme);
             const Names own = objects.contains(theme) ? objects.at(theme) : Names();
             EXPECT_THAT(names, IsSupersetOf(own));
-            EXPECT_EQ(names.size(), (low ? 29 : 38) + own.size()) << theme;
+            std::multiset<std::string> common;
+            for (std::string name : names) {
+                if (std::ranges::find(own, name) != own.end()) continue;
+                name.erase(name.find_last_not_of("0123456789") + 1);
+                common.insert(name);
+            }
+            if (theme == 0) shared[low] = common;
+            EXPECT_EQ(common, shared[low]) << theme;
             EXPECT_TRUE(race.find("game_track_" + std::to_string(theme % 2))->isPlaying());
             EXPECT_EQ(Mixer::instance().liveChannels(), 2) << "the music and the coin loop";
         }
     }
+    // The full quality adds the countdown's engine starts and horns and the theme's own sounds.
+    std::multiset<std::string> added;
+    std::ranges::set_difference(shared[false], shared[true], std::inserter(added, added.end()));
+    EXPECT_TRUE(std::ranges::includes(shared[false], shared[true]));
+    EXPECT_THAT(added,
+                ElementsAre("engine_start_", "engine_start_", "engine_start_", "klaxon_", "klaxon_",
+                            "klaxon_", "theme_sound_", "theme_sound_", "theme_sound_"));
     EXPECT_TRUE(assets.getSoundNames().empty());
     EXPECT_FALSE(assets.getXml("sounds"));
 }

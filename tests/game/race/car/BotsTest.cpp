@@ -48,7 +48,8 @@ TEST_F(Bots, ATargetIsNearAndAheadOfTheHeading) {
 
 TEST_F(Bots, AnItemIsUsedAfterItsDelayWhereItCanBotherThePlayer) {
     openStanding({0, 0});
-    ItemsData::MIN_BOT_DELAY = 1;
+    ItemsData::MIN_BOT_DELAY = 1;  // and no random part: the delay is a second
+    ItemsData::DELTA_BOT_DELAY = 0;
     struct Case {
         int item;
         double x, otherX;

@@ -33,11 +33,12 @@ TEST_F(WeaponItems, EachSparesItsOwnerHitsTheRivalOnceAndReturnsToItsPool) {
         std::string name;
         int id;
         double botX;
+        double thrown;  // how high the hit throws the rival at least, in pixels
     };
-    for (const auto& [name, id, botX] : {Case{"trap", ItemsData::TRAP, -400},
-                                         {"bomb", ItemsData::BOMB, -400},
-                                         {"missile", ItemsData::MISSILE, 900},
-                                         {"sheep", ItemsData::SHEEP, 380}}) {
+    for (const auto& [name, id, botX, thrown] : {Case{"trap", ItemsData::TRAP, -400, 0},
+                                                 {"bomb", ItemsData::BOMB, -400, 40},
+                                                 {"missile", ItemsData::MISSILE, 900, 100},
+                                                 {"sheep", ItemsData::SHEEP, 380, 100}}) {
         SCOPED_TRACE(name);
         openWithBot(botX);
         park();
@@ -48,9 +49,18 @@ TEST_F(WeaponItems, EachSparesItsOwnerHitsTheRivalOnceAndReturnsToItsPool) {
         world.bot(0).setDrive(botX < 0 || id == ItemsData::MISSILE);
 
         ASSERT_TRUE(world.runUntil([&] { return !world.itemHits.empty(); }, 4));
-        world.step(10);
+        const double hitY = world.bot(0).y;
+        double top = hitY;
+        const auto watch = [&](int frames) {
+            for (int i = 0; i < frames; ++i) {
+                world.step();
+                top = std::min(top, world.bot(0).y);
+            }
+        };
+        watch(10);
         keepShot(name + "-hit");
-        world.run(3);
+        watch(180);
+        EXPECT_GE(hitY - top, thrown) << "the rival thrown up";
         EXPECT_EQ(world.itemHits, std::vector{id});
         EXPECT_EQ(world.car().hitDelay, 0);
         EXPECT_EQ(idleItems(), 20u);
