@@ -256,6 +256,7 @@ LevelSettings readSettings(const Params& p) {
 LevelData LevelData::parse(std::string_view text, const std::string& fileName) {
     const Value file = Json::parse(text, fileName);
     LevelData level;
+    level.fileName = fileName;
     level.settings = readSettings(Params(file["settings"], fileName, "\"settings\""));
 
     const auto itemsOf = [&](const Value& list, const std::string& name) -> const Value::Array& {
