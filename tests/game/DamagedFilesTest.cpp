@@ -180,10 +180,11 @@ TEST(DamagedSaves, AStoreThatCannotBeReadIsSetAsideAndItsBackupOrItsDefaultsShow
     for (const std::string& store : stores) {
         SCOPED_TRACE(store);
         const std::string backup = store + ".bak";
-        if (!fs::exists(played.file(backup))) continue;
+        // A store written once has no backup yet.
+        const bool hasBackup = fs::exists(played.file(backup));
         // What the store's backup, and what a store never written, lead the game to show.
         std::string fromBackup, fromDefaults;
-        {
+        if (hasBackup) {
             const SaveFolder saves;
             copyOfPlayed(saves);
             fs::rename(saves.file(backup), saves.file(store));
@@ -197,6 +198,7 @@ TEST(DamagedSaves, AStoreThatCannotBeReadIsSetAsideAndItsBackupOrItsDefaultsShow
             fromDefaults = launchShowing(saves).first;
         }
         if (progressStores.contains(store)) {
+            ASSERT_TRUE(hasBackup);
             EXPECT_NE(fromBackup, fromDefaults);
         }
 
@@ -207,6 +209,7 @@ TEST(DamagedSaves, AStoreThatCannotBeReadIsSetAsideAndItsBackupOrItsDefaultsShow
 
         for (const Bytes& damaged : {Bytes(), cut, garbled}) {
             for (const std::string_view backupIs : {"good", "damaged", "missing"}) {
+                if (!hasBackup && backupIs != "missing") continue;
                 SCOPED_TRACE(std::to_string(damaged.size()) + " bytes, the backup " +
                              std::string(backupIs));
                 const SaveFolder saves;
@@ -219,9 +222,9 @@ TEST(DamagedSaves, AStoreThatCannotBeReadIsSetAsideAndItsBackupOrItsDefaultsShow
                 EXPECT_EQ(shown, backupIs == "good" ? fromBackup : fromDefaults);
                 std::vector<std::string> setAside = {store};
                 if (backupIs == "damaged") setAside.push_back(backup);
-                for (int n = 1; const std::string& file : setAside) {
+                for (int n = 1; const std::string& unreadable : setAside) {
                     const std::string aside = store + ".bad" + std::to_string(n++);
-                    EXPECT_THAT(log, testing::HasSubstr(saves.file(file) + ": set aside as " +
+                    EXPECT_THAT(log, testing::HasSubstr(saves.file(unreadable) + ": set aside as " +
                                                         saves.file(aside)));
                     EXPECT_TRUE(readFile(saves.file(aside)) == damaged)
                         << aside << " is not the file";
