@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 class Sound;
 
@@ -13,7 +12,6 @@ struct BuiltInSound {
     std::shared_ptr<Sound> decode() const;
 };
 
-// Named as the game's list of sounds names them.
 inline constexpr BuiltInSound Engine0Sound{"engine0.mp3"};
 inline constexpr BuiltInSound Engine1Sound{"engine1.mp3"};
 inline constexpr BuiltInSound CoinsSnd{"coins.mp3"};
