@@ -34,7 +34,10 @@ std::vector<std::string> choose(const LevelData& level, int playerSkin) {
     std::vector<std::string> chosen;
     for (const BotStartRecord* start : level.all<BotStartRecord>()) {
         const auto& ids = usesSmartBots(level) ? pool : start->ids;
-        if (ids.empty()) throw ContentError(folderOf(level), "a start point names no bot");
+        if (ids.empty()) {
+            throw ContentError(level.fileName, "bot start " + std::to_string(chosen.size()) +
+                                                   " names no bot in \"ids\"");
+        }
         std::vector<std::string> free = ids;
         std::erase_if(free, [&](const std::string& id) { return usedBotsIds.contains(id); });
         chosen.push_back(free.empty() ? ids.front() : free[Random::below(int(free.size()))]);

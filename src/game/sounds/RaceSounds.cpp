@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "engine/app/Embedded.h"
 #include "engine/app/Random.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/audio/Sound.h"
 #include "engine/formats/Xml.h"
 #include "game/GameConfig.h"
 #include "game/GameData.h"
+#include "game/sounds/BuiltInSound.h"
 
 namespace {
 
@@ -30,10 +30,6 @@ constexpr Cue CUES[] = {{3, "3", 0}, {2.5, "", {}, true}, {2, "2", 1}, {1.5, "",
                         {1, "1", 2}, {0.5, "", {}, true}, {0, "go"}};
 constexpr Cue LOW_QUALITY_CUES[] = {{2.9, "3"}, {2, "2"}, {1, "1"}, {0, "go"}};
 
-std::shared_ptr<Sound> builtInSound(const std::string& file) {
-    return Sound::decode(embeddedFile(file), file);
-}
-
 }  // namespace
 
 RaceSounds& RaceSounds::instance() {
@@ -44,10 +40,8 @@ RaceSounds& RaceSounds::instance() {
 void RaceSounds::init(AssetManager& assets) {
     GameSounds::init(assets);
     if (!engine0Pitch) {
-        engine0Pitch =
-            std::make_unique<SoundPitch>(builtInSound("engine0.mp3"), ENGINE_FIRST_VOLUME);
-        engine1Pitch =
-            std::make_unique<SoundPitch>(builtInSound("engine1.mp3"), ENGINE_FIRST_VOLUME);
+        engine0Pitch = std::make_unique<SoundPitch>(Engine0Sound.decode(), ENGINE_FIRST_VOLUME);
+        engine1Pitch = std::make_unique<SoundPitch>(Engine1Sound.decode(), ENGINE_FIRST_VOLUME);
     }
     if (!track) track = startTrack(find("game_track_0") ? "game_track_0" : "game_track_1");
     readVolumes(assets);
@@ -82,7 +76,7 @@ void RaceSounds::readVolumes(AssetManager& assets) {
 
 void RaceSounds::setUpCoin() {
     if (GameConfig::isIphone4) {
-        coin = sfxMgr.snd(builtInSound("coins.mp3"), 0, true, true);
+        coin = sfxMgr.snd(CoinsSnd.decode(), 0, true, true);
         coin->play();
     } else {
         coin = find("coin");

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/formats/ContentError.h"
 #include "game/race/creator/LevelData.h"
 
 namespace {
@@ -28,6 +29,19 @@ TEST(BotChoice, ALevelsOwnListsAvoidThePlayersCarWhereTheyCan) {
     const LevelData level = levelWithStarts(12, {{"4", "2"}, {"2", "4", "9"}, {"4"}});
     EXPECT_THAT(BotChoice::choose(level, 4), ElementsAre("2", "9", "4"));
     EXPECT_EQ(BotChoice::folderOf(level), "bots/12/");
+}
+
+TEST(BotChoice, AStartThatNamesNoBotIsRefusedWithItsLevelsFile) {
+    const std::string file = R"({"settings": {"gravityY": 900}, "layers": [[
+        {"className": "BotWP", "params": {"ids": "3"}},
+        {"className": "BotWP", "params": {"x": 10}}]]})";
+    LevelData level = LevelData::parse(file, "maps/9.vkx");
+    level.id = 9;
+    EXPECT_THAT(
+        [&] { BotChoice::choose(level, 1); },
+        testing::ThrowsMessage<ContentError>("maps/9.vkx: bot start 1 names no bot in \"ids\""));
+    level.id = -1;  // a quick race brings its own
+    EXPECT_EQ(BotChoice::choose(level, 1).size(), 2U);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/app/AppFolder.h"
 #include "engine/app/Embedded.h"
+#include "game/sounds/BuiltInSound.h"
 #include "sound/SoundPitch.h"
 #include "support/EngineTest.h"
 #include "support/Listening.h"
@@ -23,7 +24,9 @@ protected:
 TEST_F(SoundFiles, NoneClipsOrClicksAtItsEndsAndAllAreAboutAsLoud) {
     std::vector<std::string> paths = AppFolder::filesAt("sfx");
     ASSERT_GE(paths.size(), 80u);
-    paths.insert(paths.end(), {"coins.mp3", "engine0.mp3", "engine1.mp3"});
+    for (const BuiltInSound& sound : {CoinsSnd, Engine0Sound, Engine1Sound}) {
+        paths.push_back(sound.file);
+    }
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         const std::vector<float> samples = samplesOf(*open(path));
@@ -60,13 +63,14 @@ TEST_F(SoundFiles, TheMusicIsLongAndItsBeatRunsOnAcrossTheLoop) {
 }
 
 TEST_F(SoundFiles, TheCoinLoopIsHeardWhereverItIsOpened) {
-    Mixer::instance().play(open("coins.mp3"), 0, 2);
+    Mixer::instance().play(CoinsSnd.decode(), 0, 2);
     for (int i = 0; i < 20; ++i) EXPECT_NEAR(decibelsOf(listen(SAMPLE_RATE / 10)), -18, 4) << i;
 }
 
 TEST_F(SoundFiles, TheEnginesRunEvenlyThroughTheirWrapAtEveryRate) {
-    for (const char* name : {"engine0.mp3", "engine1.mp3"}) {
-        const auto sound = open(name);
+    for (const BuiltInSound& engine : {Engine0Sound, Engine1Sound}) {
+        const char* name = engine.file;
+        const auto sound = engine.decode();
         Mixer::instance().play(sound);
         const float ownStep = largestStep(listen(sound->frames()));
         for (const double rate : {0.1, 0.45, 1.0, 1.5}) {

@@ -122,6 +122,7 @@ TEST_F(RaceTest, LeavingTheAppPausesAndDoesNotLetTheRaceRunUnderAHint) {
 }
 
 TEST_F(RaceTest, ASteadyFrameAllocatesNothing) {
+    if (allocationCount() == 0) GTEST_SKIP() << "allocations are not counted in this build";
     open("5");
     game.wait(3);
     RaceCars::instance().setDrive(false);

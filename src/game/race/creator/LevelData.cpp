@@ -6,6 +6,7 @@
 
 #include "engine/formats/ContentError.h"
 #include "engine/formats/Json.h"
+#include "game/data/ObjectsData.h"
 #include "game/race/creator/ClassNames.h"
 
 namespace {
@@ -123,6 +124,13 @@ void readOwn(const Params& p, BotZoneRecord& r) {
 
 void readOwn(const Params& p, FinishRecord& r) {
     p.read("delay", r.delay);
+}
+
+void readOwn(const Params& p, CoinRecord& r) {
+    const int kinds = static_cast<int>(ObjectsData::COIN_VALUES.size());
+    if (r.type < 0 || r.type >= kinds) {
+        p.fail("\"type\" must be a coin kind, from 0 to " + std::to_string(kinds - 1));
+    }
 }
 
 void readOwn(const Params& p, TntRecord& r) {
@@ -248,6 +256,7 @@ LevelSettings readSettings(const Params& p) {
 LevelData LevelData::parse(std::string_view text, const std::string& fileName) {
     const Value file = Json::parse(text, fileName);
     LevelData level;
+    level.fileName = fileName;
     level.settings = readSettings(Params(file["settings"], fileName, "\"settings\""));
 
     const auto itemsOf = [&](const Value& list, const std::string& name) -> const Value::Array& {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "game/race/creator/LevelRecords.h"
@@ -25,7 +26,8 @@ struct LevelData {
         return found;
     }
 
-    int id = 0;  ///< Set by whoever loads the file: 1 to 30, or -1 for a quick race.
+    int id = 0;            ///< Set by whoever loads the file: 1 to 30, or -1 for a quick race.
+    std::string fileName;  ///< The file it was read from, which names what its builders refuse.
     LevelSettings settings;
     std::vector<std::optional<Layer>> layers;
 };

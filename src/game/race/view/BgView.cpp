@@ -4,6 +4,8 @@
 #include <array>
 
 #include "engine/display/Image.h"
+#include "engine/formats/ContentError.h"
+#include "game/GameConfig.h"
 #include "game/GameData.h"
 #include "game/gfx/data/GFXStorage.h"
 
@@ -17,18 +19,26 @@ constexpr double NEAR_PARALLAX = 0.4;
 constexpr std::array WIDE_FAR_STRIP_THEMES{1, 2, 6};
 constexpr int STRIP_PICTURES = 2;
 
+/// A layer picture of the theme's own folder, which every theme must hold.
+TexturePtr layerPicture(const std::string& name) {
+    if (TexturePtr texture = GFXStorage::findTexture(name)) return texture;
+    const std::string folder = "theme" + std::to_string(GFXStorage::themeId);
+    throw ContentError(GameConfig::artPath(folder + "/" + name + ".png"),
+                       "is missing, and the race's background needs it");
+}
+
 }  // namespace
 
 void BgView::setup() {
     setTouchable(false);
-    add<Image>(GFXStorage::getTexture("layer0"))->setScale(ART_SCALE);
+    add<Image>(layerPicture("layer0"))->setScale(ART_SCALE);
     const bool wide = std::ranges::count(WIDE_FAR_STRIP_THEMES, GameData::themeId) > 0;
     layer1 = addStrip("layer1", wide ? STRIP_PICTURES + 1 : STRIP_PICTURES);
     layer2 = addStrip("layer2", STRIP_PICTURES);
 }
 
 BgView::Strip BgView::addStrip(const std::string& name, int count) {
-    const TexturePtr texture = GFXStorage::getTexture(name);
+    const TexturePtr texture = layerPicture(name);
     const double top = -GFXStorage::pivotOf(name).value_or(Vec2{}).y / ART_SCALE;
     const auto strip = add<Sprite>();
     strip->setScale(ART_SCALE);
