@@ -7,11 +7,13 @@
 #include <map>
 
 #include "engine/display/TextField.h"
+#include "game/GameManager.h"
 #include "game/gui/HintGUI.h"
 #include "game/gui/ingame/LevelCompleteGUI.h"
 #include "game/gui/ingame/LightsGUIRendo.h"
 #include "game/gui/ingame/PauseGUIRendo.h"
 #include "game/race/car/RaceCars.h"
+#include "game/states/RaceState.h"
 #include "playtest/Player.h"
 
 namespace {
@@ -96,8 +98,14 @@ Guide::Guide(int width, int height) {
             throw std::runtime_error("No green light");
         game.frames(1);
     }
-    greenSeconds = double(frames) / FRAME_RATE;
     green = walk.picture("green_mid");
+    // The lights stay a while on green, and then slide away.
+    const double greenY = walk.onScreen(*game.find("green_mid")).y;
+    while (game.find("green_mid") && walk.onScreen(*game.find("green_mid")).y > greenY - 1) {
+        if (++frames > PATIENCE * FRAME_RATE) throw std::runtime_error("The lights stay");
+        game.frames(1);
+    }
+    countdownSeconds = double(frames) / FRAME_RATE;
     walk.await("the lights to go", [&] { return !game.find<LightsGUIRendo>(); });
     pauseButton = walk.onScreen(*game.find("pause_btn")).center();
     racing = walk.picture("pause_btn");
@@ -110,6 +118,7 @@ Guide::Guide(int width, int height) {
     game.tap("resume_btn");
 
     const PlayerCar& car = *RaceCars::instance().car;
+    const RaceState& race = *game.manager().raceState;
     walk.await(
         "finish",
         [&] {
@@ -130,9 +139,11 @@ Guide::Guide(int width, int height) {
                 hintControls.push_back(walk.onScreen(touched).center());
                 game.tap(touched);
             }
+            if (!race.paused()) ++frames;
             return car.finished;
         },
         RACE_PATIENCE);
+    raceSeconds = double(frames) / FRAME_RATE;
     walk.await("results", [&] { return game.find<LevelCompleteGUI>(); });
     game.wait(3);
     results = walk.picture(*game.find<LevelCompleteGUI>(), 0.6);

@@ -26,9 +26,12 @@ struct Guide {
     Vec2 playButton;
     ScreenPicture menu;  ///< The Play button.
     Vec2 startText;
-    ScreenPicture loaded;     ///< "Tap to start race".
-    ScreenPicture green;      ///< The countdown's lights, once they are green.
-    double greenSeconds = 0;  ///< Race time from the tap to the green light.
+    ScreenPicture loaded;  ///< "Tap to start race".
+    ScreenPicture green;   ///< The countdown's lights, once they are green.
+    /// Race time from the tap that starts the race to the lights' leaving, a while after green.
+    double countdownSeconds = 0;
+    /// Race time from that tap to the finish, a little less than it was.
+    double raceSeconds = 0;
     Vec2 pauseButton;
     ScreenPicture racing;            ///< The pause button, in the light.
     ScreenPicture hinting;           ///< The same, under a hint's darkening.

@@ -23,7 +23,9 @@ constexpr double FIRST_PICTURE = 20;  // the sanitizers slow the start down
 constexpr double RACE_PATIENCE = 240;
 constexpr double EXIT_PATIENCE = 15;
 constexpr double SILENCE = 0.005;  // full scale, root mean square
-constexpr double TAP_SLACK = 0.6;  // seconds between a click's press and its return
+// The share of the guide's race time that the same race takes at the least, whatever the bots do.
+constexpr double RACE_SHARE = 0.8;
+constexpr double FRAME_SLACK = 0.1;  // seconds, in which a frame may start early
 constexpr int SAMPLES_A_SECOND = 2 * 44100;
 
 double since(Clock::time_point start) {
@@ -79,6 +81,17 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         throw std::runtime_error("The program opened no window");
+    }
+
+    /// Taps the loading screen where it says so, and gives the time of the press.
+    Clock::time_point tapToStart() {
+        screen.moveMouse(guide.startText);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const auto pressed = Clock::now();
+        screen.pressMouse(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        screen.pressMouse(false);
+        return pressed;
     }
 
     /// Taps each hint's control as it comes, until the results show.
@@ -143,12 +156,15 @@ void playFirstRace(int width, int height, Ending ending) {
 
     screen.click(guide.playButton);
     session.await("the loading screen", guide.loaded);
-    screen.click(guide.startText);
-    const auto tapped = Clock::now();
+    const auto tapped = session.tapToStart();
     const std::size_t raceStart = game.soundSamples();
     session.await("the green light", guide.green);
-    // A race second is never shorter than a wall second.
-    EXPECT_GE(since(tapped), guide.greenSeconds - TAP_SLACK) << "the countdown's race seconds";
+    session.await("the lights to leave", guide.green, false);
+    // A race second never takes less than a wall second, however fast the machine draws.
+    const double countdown = since(tapped);
+    std::cout << "The countdown took " << countdown << " s, and " << guide.countdownSeconds
+              << " s of race time\n";
+    EXPECT_GE(countdown, guide.countdownSeconds - FRAME_SLACK) << "the countdown's race seconds";
 
     screen.focusElsewhere();
     session.await("the pause window, when the focus goes", guide.paused);
@@ -162,10 +178,14 @@ void playFirstRace(int width, int height, Ending ending) {
     session.await("the pause window, on the pause button", guide.paused);
     screen.tapKey("r");
     session.await("the loading screen of the restarted race", guide.loaded);
-    screen.click(guide.startText);
+    const auto restarted = session.tapToStart();
     session.await("the green light of the restarted race", guide.green);
 
     session.driveToResults();
+    const double race = since(restarted);
+    std::cout << "The race took " << race << " s to its results, and the guide's "
+              << guide.raceSeconds << " s of race time to the finish\n";
+    EXPECT_GE(race, guide.raceSeconds * RACE_SHARE) << "the race's seconds";
     const std::size_t raceEnd = game.soundSamples();
     EXPECT_GT(game.loudness(raceStart, raceEnd), SILENCE) << "the race's sound";
     EXPECT_GT(raceEnd - raceStart, std::size_t{5 * SAMPLES_A_SECOND}) << "the race's sound";
