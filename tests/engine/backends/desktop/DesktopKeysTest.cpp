@@ -5,6 +5,7 @@
 
 #include "engine/backends/desktop/DesktopBackend.h"
 #include "game/race/item/ItemsData.h"
+#include "playtest/Player.h"
 #include "support/CarTest.h"
 #include "utils/input/KeyState.h"
 
@@ -12,31 +13,26 @@ namespace {
 
 enum class Action { BackTilt, FrontTilt, Brake, Boost, UseItem };
 
-/// What the desktop makes of a key pressed on the keyboard, by its place there.
-std::vector<std::optional<KeyInput>> typed(const std::vector<SDL_Scancode>& keys) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::vector<std::optional<KeyInput>> inputs;
-    {
+/// The key code that the desktop makes of a key pressed on the keyboard, by its place there; 0 if
+/// it makes none. The window comes and goes in a process of its own, as the program's does.
+int typed(SDL_Scancode key) {
+    return inOwnProcess([key] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         DesktopBackend desktop("Keys");
         while (desktop.pollInput()) {
         }
-        for (const SDL_Scancode key : keys) {
-            SDL_Event event{};
-            event.type = SDL_KEYDOWN;
-            event.key.state = SDL_PRESSED;
-            event.key.keysym.scancode = key;
-            SDL_PushEvent(&event);
-            std::optional<KeyInput> input;
-            while (const auto next = desktop.pollInput()) {
-                if (const auto* pressed = std::get_if<KeyInput>(&*next)) input = *pressed;
-            }
-            inputs.push_back(input);
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.state = SDL_PRESSED;
+        event.key.keysym.scancode = key;
+        SDL_PushEvent(&event);
+        int code = 0;
+        while (const auto input = desktop.pollInput()) {
+            if (const auto* pressed = std::get_if<KeyInput>(&*input)) code = pressed->code;
         }
-    }
-    unsetenv("SDL_VIDEODRIVER");
-    unsetenv("SDL_AUDIODRIVER");
-    return inputs;
+        return code;
+    });
 }
 
 class DesktopKeys : public CarTest {
@@ -86,21 +82,17 @@ TEST_F(DesktopKeys, EachKeyOfTheControlsDoesWhatItsButtonDoes) {
         SDL_Scancode key;
         Action action;
     };
-    const std::vector<Case> cases{
+    const Case cases[] = {
         {SDL_SCANCODE_A, Action::BackTilt},  {SDL_SCANCODE_LEFT, Action::BackTilt},
         {SDL_SCANCODE_D, Action::FrontTilt}, {SDL_SCANCODE_RIGHT, Action::FrontTilt},
         {SDL_SCANCODE_S, Action::Brake},     {SDL_SCANCODE_DOWN, Action::Brake},
         {SDL_SCANCODE_Z, Action::Boost},     {SDL_SCANCODE_N, Action::Boost},
         {SDL_SCANCODE_X, Action::UseItem},   {SDL_SCANCODE_SPACE, Action::UseItem},
     };
-    std::vector<SDL_Scancode> keys;
-    for (const Case& each : cases) keys.push_back(each.key);
-    const auto inputs = typed(keys);
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        const auto [key, action] = cases[i];
+    for (const auto [key, action] : cases) {
         const char* name = SDL_GetScancodeName(key);
-        ASSERT_TRUE(inputs[i]) << name << " reaches the game";
-        const int code = inputs[i]->code;
+        const int code = typed(key);
+        ASSERT_NE(code, 0) << name << " reaches the game";
         const double byKey = effect(action, [&](bool down) { sim.key(code, down); });
         const double byControl = controlEffect(action);
         const double idle = effect(action, [](bool) {});
@@ -112,7 +104,5 @@ TEST_F(DesktopKeys, EachKeyOfTheControlsDoesWhatItsButtonDoes) {
 
 // It restarts the race from the pause window, which the shipped program's test shows.
 TEST(DesktopKeyCodes, TheRestartKeyReachesTheGameAsR) {
-    const auto inputs = typed({SDL_SCANCODE_R});
-    ASSERT_TRUE(inputs[0]);
-    EXPECT_EQ(inputs[0]->code, 'R');
+    EXPECT_EQ(typed(SDL_SCANCODE_R), 'R');
 }
