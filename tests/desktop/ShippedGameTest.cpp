@@ -17,9 +17,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr double LIKE = 20;           // the mean difference of a channel that still looks the same
-constexpr double PATIENCE = 60;       // wall seconds for a screen to come
-constexpr double FIRST_PICTURE = 20;  // the sanitizers slow the start down
+constexpr double LIKE = 20;      // the mean difference of a channel that still looks the same
+constexpr double PATIENCE = 60;  // wall seconds for a screen to come
+constexpr double FIRST_PICTURE = 10;
 constexpr double RACE_PATIENCE = 240;
 constexpr double EXIT_PATIENCE = 15;
 constexpr double SILENCE = 0.005;  // full scale, root mean square
@@ -40,16 +40,16 @@ public:
     Session(int width, int height) : guide(width, height), screen(width, height) {}
 
     /// Waits until the region of the picture looks as the guide saw it, or until it no longer does;
-    /// gives the seconds that took, or fails.
-    double await(const char* what, const ScreenPicture& expected, bool shown = true,
-                 double seconds = PATIENCE) {
+    /// or fails.
+    void await(const char* what, const ScreenPicture& expected, bool shown = true,
+               double seconds = PATIENCE) {
         const auto start = Clock::now();
         double distance = 255;
         Bitmap shot;
         while (since(start) < seconds) {
             shot = screen.screenshot();
             distance = expected.distance(shot);
-            if ((distance < LIKE) == shown) return since(start);
+            if ((distance < LIKE) == shown) return;
             if (game->waitForExit(0)) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -196,7 +196,7 @@ void playFirstRace(int width, int height, Ending ending) {
         game.signal(SIGTERM);
     }
     EXPECT_EQ(game.waitForExit(EXIT_PATIENCE), 0) << game.log();
-    EXPECT_GT(savedMoney(session.savedFile("moneytq_store_i.json")), 0)
+    EXPECT_GT(savedMoney(session.savedFile(std::string(Inventory::MONEY_SAVE) + ".json")), 0)
         << "the winnings, in the save that the next start reads";
 }
 

@@ -56,7 +56,7 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
         }
     } catch (...) {
         close(ends[0]);
-        this->~VirtualDisplay();
+        stop();
         throw;
     }
     close(ends[0]);
@@ -71,6 +71,10 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
 }
 
 VirtualDisplay::~VirtualDisplay() {
+    stop();
+}
+
+void VirtualDisplay::stop() {
     if (display) XCloseDisplay(display);
     display = nullptr;
     if (server > 0) {

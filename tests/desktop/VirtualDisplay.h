@@ -44,6 +44,7 @@ public:
     void askToClose(Window window);
 
 private:
+    void stop();
     void sync();
 
     pid_t server = -1;
