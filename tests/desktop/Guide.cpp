@@ -48,6 +48,10 @@ public:
     Rect onScreen(const DisplayObject& object) {
         return game.stage().screenMatrix().apply(object.globalBounds());
     }
+    /// Where the text itself is drawn, which can be much less than its field.
+    Rect letters(TextField& text) {
+        return game.stage().screenMatrix().apply(text.globalMatrix().apply(text.textBounds()));
+    }
     ScreenPicture picture(const DisplayObject& object, double share = 0.5) {
         return {game.screenshot(), core(onScreen(object), share)};
     }
@@ -86,10 +90,8 @@ Guide::Guide(int width, int height) {
     game.tap("play_btn");
     walk.await("loading screen", [&] { return game.findText("Tap to start race"); });
     TextField& text = *game.findText("Tap to start race");
-    const Rect letters =
-        game.stage().screenMatrix().apply(text.globalMatrix().apply(text.textBounds()));
-    startText = letters.center();
-    loaded = {game.screenshot(), core(letters, 0.9)};
+    startText = walk.letters(text).center();
+    loaded = {game.screenshot(), core(walk.letters(text), 0.9)};
 
     game.tap(text);
     int frames = 0;
@@ -146,5 +148,6 @@ Guide::Guide(int width, int height) {
     raceSeconds = double(frames) / FRAME_RATE;
     walk.await("results", [&] { return game.find<LevelCompleteGUI>(); });
     game.wait(3);
-    results = walk.picture(*game.find<LevelCompleteGUI>(), 0.6);
+    // Its title, which is the same in any place; the rows are not.
+    results = {game.screenshot(), core(walk.letters(*game.findText("Complete")), 0.9)};
 }

@@ -41,5 +41,5 @@ struct Guide {
     std::vector<Vec2> anyHintControl;
     ScreenPicture paused;  ///< The pause window.
     Vec2 resumeButton;
-    ScreenPicture results;  ///< The results window.
+    ScreenPicture results;  ///< The results window's title.
 };

@@ -137,7 +137,8 @@ int savedMoney(const std::string& file) {
     return money.is_object() ? money.value(Inventory::BUCKS, 0) : 0;
 }
 
-// The whole first start of a player, to a won race and out of the program.
+// The whole first start of a player, to the results of a race and out of the program. The car
+// drives itself, and wins as a rule.
 void playFirstRace(int width, int height, Ending ending) {
     Session session(width, height);
     const Guide& guide = session.guide;
@@ -202,10 +203,10 @@ void playFirstRace(int width, int height, Ending ending) {
 
 }  // namespace
 
-TEST(ShippedGame, AFirstRaceWonAt16By9IsKeptWhenTheWindowClosesOnItsResults) {
+TEST(ShippedGame, AFirstRaceAt16By9IsKeptWhenTheWindowClosesOnItsResults) {
     playFirstRace(1280, 720, Ending::CloseWindow);
 }
 
-TEST(ShippedGame, AFirstRaceWonAt4By3IsKeptWhenTheProgramIsTerminated) {
+TEST(ShippedGame, AFirstRaceAt4By3IsKeptWhenTheProgramIsTerminated) {
     playFirstRace(1024, 768, Ending::Terminate);
 }
