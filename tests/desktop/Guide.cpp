@@ -148,6 +148,7 @@ Guide::Guide(int width, int height) {
     raceSeconds = double(frames) / FRAME_RATE;
     walk.await("results", [&] { return game.find<LevelCompleteGUI>(); });
     game.wait(3);
-    // Its title, which is the same in any place; the rows are not.
+    // Its title and its button, which are the same in any place; the rows are not.
     results = {game.screenshot(), core(walk.letters(*game.findText("Complete")), 0.9)};
+    resultsButton = walk.picture("next_btn");
 }

@@ -41,5 +41,6 @@ struct Guide {
     std::vector<Vec2> anyHintControl;
     ScreenPicture paused;  ///< The pause window.
     Vec2 resumeButton;
-    ScreenPicture results;  ///< The results window's title.
+    ScreenPicture results;        ///< The results window's title.
+    ScreenPicture resultsButton;  ///< And its Next button.
 };

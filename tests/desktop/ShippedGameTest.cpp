@@ -18,6 +18,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double LIKE = 20;      // the mean difference of a channel that still looks the same
+constexpr double STILL = 8;      // the same, for a window that has no animation
 constexpr double PATIENCE = 60;  // wall seconds for a screen to come
 constexpr double FIRST_PICTURE = 10;
 constexpr double RACE_PATIENCE = 240;
@@ -100,7 +101,12 @@ public:
         const auto start = Clock::now();
         while (since(start) < RACE_PATIENCE) {
             const Bitmap shot = screen.screenshot();
-            if (guide.results.distance(shot) < LIKE) return;
+            // A hint's darkening over the race comes near enough to either for the looser
+            // likeness, and the results window stands still.
+            if (guide.results.distance(shot) < STILL &&
+                guide.resultsButton.distance(shot) < STILL) {
+                return;
+            }
             if (guide.hinting.distance(shot) < guide.racing.distance(shot)) {
                 // The hints come in the guide's order, unless the race went otherwise.
                 std::vector<Vec2> answers = guide.anyHintControl;
