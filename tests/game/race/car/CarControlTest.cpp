@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/particles/ParticleSystem.h"
 #include "game/race/car/CarBodyView.h"
 #include "game/race/car/CarWheelView.h"
@@ -170,9 +172,13 @@ TEST_F(CarControl, ATrapHoldsItsPartForItsTimeUnlessTheRaceRestarts) {
     };
     trap();
     const Vec2 caught = car().frontWheel.body->position();
+    const double from = world.time;
     world.run(ItemsData::TRAP_TIME - 0.05);
     EXPECT_EQ(car().frontWheel.body->position(), caught);
     EXPECT_EQ(car().flyTime, 0);
+    // Long enough to cost a rival the lead, short enough to be a setback and not the race.
+    ASSERT_TRUE(world.runUntil([&] { return car().frontWheel.body->position() != caught; }, 5));
+    EXPECT_THAT(world.time - from, testing::AllOf(testing::Ge(0.5), testing::Le(1.5)));
     world.run(2);
     EXPECT_GT(car().x, caught.x + 300);
 
