@@ -43,4 +43,7 @@ struct Guide {
     Vec2 resumeButton;
     ScreenPicture results;        ///< The results window's title.
     ScreenPicture resultsButton;  ///< And its Next button.
+    /// The free boxes over the results, which a won race brings: the guide's race is won.
+    ScreenPicture boxes;
+    Vec2 restartButton;  ///< The results window's Restart button.
 };
