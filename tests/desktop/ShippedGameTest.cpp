@@ -99,7 +99,7 @@ public:
         return pressed;
     }
 
-    /// Taps each hint's control as it comes, until the results show.
+    /// Taps each hint's control as it comes, until the results show, or the free boxes over them.
     void driveToResults() {
         std::size_t hints = 0;
         const auto start = Clock::now();
@@ -107,8 +107,9 @@ public:
             const Bitmap shot = screen.screenshot();
             // A hint's darkening over the race comes near enough to either for the looser
             // likeness, and the results window stands still.
-            if (guide.results.distance(shot) < STILL &&
-                guide.resultsButton.distance(shot) < STILL) {
+            if ((guide.results.distance(shot) < STILL &&
+                 guide.resultsButton.distance(shot) < STILL) ||
+                guide.boxes.distance(shot) < STILL) {
                 return;
             }
             if (guide.hinting.distance(shot) < guide.racing.distance(shot)) {
