@@ -12,6 +12,9 @@
 #include "game/gui/ingame/LevelCompleteGUI.h"
 #include "game/gui/ingame/LightsGUIRendo.h"
 #include "game/gui/ingame/PauseGUIRendo.h"
+#include "game/gui/roulette/RouletteGUIRnedo.h"
+#include "game/gui/roulette/RouletteItemGUIRnedo.h"
+#include "game/race/RaceValues.h"
 #include "game/race/car/RaceCars.h"
 #include "game/states/RaceState.h"
 #include "playtest/Player.h"
@@ -148,7 +151,22 @@ Guide::Guide(int width, int height) {
     raceSeconds = double(frames) / FRAME_RATE;
     walk.await("results", [&] { return game.find<LevelCompleteGUI>(); });
     game.wait(3);
+    auto* won = game.find<RouletteGUIRnedo>();
+    if (!won) {
+        throw std::runtime_error("The guide's race was not won: place " +
+                                 std::to_string(RaceValues::place));
+    }
+    boxes = walk.picture(*won, 0.6);
+    // A box, and then the window, which closes; a lost race shows the results without them.
+    game.tap(*game.find<RouletteItemGUIRnedo>());
+    game.wait(2);
+    game.tap(*won);
+    walk.await("the boxes to close", [&] { return !game.find<RouletteGUIRnedo>(); });
+    game.wait(3);
     // Its title and its button, which are the same in any place; the rows are not.
     results = {game.screenshot(), core(walk.letters(*game.findText("Complete")), 0.9)};
     resultsButton = walk.picture("next_btn");
+    const DisplayObject* restart = game.find("restart_btn");
+    if (!restart) throw std::runtime_error("No Restart button on the results");
+    restartButton = walk.onScreen(*restart).center();
 }

@@ -41,6 +41,9 @@ struct Guide {
     std::vector<Vec2> anyHintControl;
     ScreenPicture paused;  ///< The pause window.
     Vec2 resumeButton;
-    ScreenPicture results;        ///< The results window's title.
+    ScreenPicture results;        ///< The results window's title, with nothing over it.
     ScreenPicture resultsButton;  ///< And its Next button.
+    /// The free boxes over the results, which a won race brings: the guide's race is won.
+    ScreenPicture boxes;
+    Vec2 restartButton;  ///< The results window's Restart button.
 };

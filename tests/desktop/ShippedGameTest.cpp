@@ -12,6 +12,7 @@
 #include "desktop/ShippedGame.h"
 #include "desktop/VirtualDisplay.h"
 #include "game/data/Inventory.h"
+#include "game/data/SavesConfig.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ constexpr double PATIENCE = 60;  // wall seconds for a screen to come
 constexpr double FIRST_PICTURE = 10;
 constexpr double RACE_PATIENCE = 240;
 constexpr double EXIT_PATIENCE = 15;
+constexpr double BOXES_PATIENCE = 5;  // wall seconds from the results to the free boxes of a win
+// The car drives itself and the bots' items are random, so a race is now and then lost.
+constexpr int RACES = 3;
 constexpr double SILENCE = 0.005;  // full scale, root mean square
 // The share of the guide's race time that the same race takes at the least, whatever the bots do.
 constexpr double RACE_SHARE = 0.8;
@@ -95,7 +99,7 @@ public:
         return pressed;
     }
 
-    /// Taps each hint's control as it comes, until the results show.
+    /// Taps each hint's control as it comes, until the results show, or the free boxes over them.
     void driveToResults() {
         std::size_t hints = 0;
         const auto start = Clock::now();
@@ -103,8 +107,9 @@ public:
             const Bitmap shot = screen.screenshot();
             // A hint's darkening over the race comes near enough to either for the looser
             // likeness, and the results window stands still.
-            if (guide.results.distance(shot) < STILL &&
-                guide.resultsButton.distance(shot) < STILL) {
+            if ((guide.results.distance(shot) < STILL &&
+                 guide.resultsButton.distance(shot) < STILL) ||
+                guide.boxes.distance(shot) < STILL) {
                 return;
             }
             if (guide.hinting.distance(shot) < guide.racing.distance(shot)) {
@@ -121,8 +126,43 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         screen.screenshot().savePng(testName() + "-seen.png");
-        FAIL() << "The race did not end (see " << testName() << "-seen.png). The program wrote:\n"
-               << game->log();
+        ADD_FAILURE() << "The race did not end (see " << testName()
+                      << "-seen.png). The program wrote:\n"
+                      << game->log();
+        throw std::runtime_error("no results");
+    }
+
+    /// Whether the results on the screen are those of a won race, which the free boxes cover.
+    bool won() {
+        const auto start = Clock::now();
+        double distance = 255;
+        while (since(start) < BOXES_PATIENCE) {
+            distance = std::min(distance, guide.boxes.distance(screen.screenshot()));
+            if (distance < LIKE) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        std::cout << "The free boxes' pixels are " << distance << " off\n";
+        return distance < LIKE;
+    }
+
+    /// Plays the race again from its results until it is won, in RACES races in all; or fails.
+    void winFromResults() {
+        for (int races = 1; !won(); ++races) {
+            if (races == RACES) {
+                screen.screenshot().savePng(testName() + "-seen.png");
+                guide.boxes.picture.savePng(testName() + "-expected.png");
+                ADD_FAILURE() << "No race of " << RACES << " was won: no free boxes over the "
+                              << "results (see " << testName() << "-*.png). The program wrote:\n"
+                              << game->log();
+                throw std::runtime_error("no race won");
+            }
+            std::cout << "Race " << races << " was not won; it is played again\n";
+            screen.click(guide.restartButton);
+            await("the loading screen, on the results' Restart", guide.loaded);
+            tapToStart();
+            await("the green light of the race played again", guide.green);
+            driveToResults();
+        }
     }
 
     std::string savedFile(const std::string& name) const {
@@ -135,16 +175,17 @@ public:
     std::optional<ShippedGame> game;
 };
 
-int savedMoney(const std::string& file) {
+/// A number in a store's save, or 0 if it has none.
+int savedNumber(const std::string& file, const char* key) {
     std::ifstream text(file);
     if (!text) return 0;
     const auto save = nlohmann::json::parse(text, nullptr, false);
-    const auto money = save.is_object() ? save.value("data", nlohmann::json::object()) : nullptr;
-    return money.is_object() ? money.value(Inventory::BUCKS, 0) : 0;
+    const auto data = save.is_object() ? save.value("data", nlohmann::json::object()) : nullptr;
+    return data.is_object() ? data.value(key, 0) : 0;
 }
 
-// The whole first start of a player, to the results of a race and out of the program. The car
-// drives itself, and wins as a rule.
+// The whole first start of a player, to the results of a won race and out of the program, which
+// closes on them. The car drives itself, and wins as a rule.
 void playFirstRace(int width, int height, Ending ending) {
     Session session(width, height);
     const Guide& guide = session.guide;
@@ -196,6 +237,7 @@ void playFirstRace(int width, int height, Ending ending) {
     const std::size_t raceEnd = game.soundSamples();
     EXPECT_GT(game.loudness(raceStart, raceEnd), SILENCE) << "the race's sound";
     EXPECT_GT(raceEnd - raceStart, std::size_t{5 * SAMPLES_A_SECOND}) << "the race's sound";
+    session.winFromResults();
 
     if (ending == Ending::CloseWindow) {
         screen.askToClose(window);
@@ -203,8 +245,15 @@ void playFirstRace(int width, int height, Ending ending) {
         game.signal(SIGTERM);
     }
     EXPECT_EQ(game.waitForExit(EXIT_PATIENCE), 0) << game.log();
-    EXPECT_GT(savedMoney(session.savedFile(std::string(Inventory::MONEY_SAVE) + ".json")), 0)
-        << "the winnings, in the save that the next start reads";
+    // What the next start reads: the winnings, and the level that the win opened.
+    EXPECT_GT(savedNumber(session.savedFile(std::string(Inventory::MONEY_SAVE) + ".json"),
+                          Inventory::BUCKS),
+              0)
+        << "the winnings";
+    EXPECT_GT(savedNumber(session.savedFile(std::string(SavesConfig::SO_NAME) + ".json"),
+                          SavesConfig::MAX_LEVEL),
+              1)
+        << "the next level, which the win opened";
 }
 
 }  // namespace
