@@ -40,9 +40,9 @@ double since(Clock::time_point start) {
 enum class Ending { CloseWindow, Terminate };
 
 /// The shipped program on a screen of this size, played by a player's mouse, keys and focus.
-class Session {
+class Playthrough {
 public:
-    Session(int width, int height) : guide(width, height), screen(width, height) {}
+    Playthrough(int width, int height) : guide(width, height), screen(width, height) {}
 
     /// Waits until the region of the picture looks as the guide saw it, or until it no longer does;
     /// or fails.
@@ -187,27 +187,27 @@ int savedNumber(const std::string& file, const char* key) {
 // The whole first start of a player, to the results of a won race and out of the program, which
 // closes on them. The car drives itself, and wins as a rule.
 void playFirstRace(int width, int height, Ending ending) {
-    Session session(width, height);
-    const Guide& guide = session.guide;
-    VirtualDisplay& screen = session.screen;
+    Playthrough play(width, height);
+    const Guide& guide = play.guide;
+    VirtualDisplay& screen = play.screen;
     const auto started = Clock::now();
-    session.game.emplace(screen.name(), session.folder.path());
-    ShippedGame& game = *session.game;
-    const VirtualDisplay::Window window = session.window();
+    play.game.emplace(screen.name(), play.folder.path());
+    ShippedGame& game = *play.game;
+    const VirtualDisplay::Window window = play.window();
     screen.focus(window);
 
-    session.await("the menu", guide.menu, true, FIRST_PICTURE);
+    play.await("the menu", guide.menu, true, FIRST_PICTURE);
     std::cout << "The menu showed " << since(started) << " s after the start\n";
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const std::size_t menuEnd = game.soundSamples();
     EXPECT_GT(game.loudness(menuEnd / 2, menuEnd), SILENCE) << "the menu's music";
 
     screen.click(guide.playButton);
-    session.await("the loading screen", guide.loaded);
-    const auto tapped = session.tapToStart();
+    play.await("the loading screen", guide.loaded);
+    const auto tapped = play.tapToStart();
     const std::size_t raceStart = game.soundSamples();
-    session.await("the green light", guide.green);
-    session.await("the lights to leave", guide.green, false);
+    play.await("the green light", guide.green);
+    play.await("the lights to leave", guide.green, false);
     // A race second never takes less than a wall second, however fast the machine draws.
     const double countdown = since(tapped);
     std::cout << "The countdown took " << countdown << " s, and " << guide.countdownSeconds
@@ -215,21 +215,21 @@ void playFirstRace(int width, int height, Ending ending) {
     EXPECT_GE(countdown, guide.countdownSeconds - FRAME_SLACK) << "the countdown's race seconds";
 
     screen.focusElsewhere();
-    session.await("the pause window, when the focus goes", guide.paused);
+    play.await("the pause window, when the focus goes", guide.paused);
     screen.focus(window);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     screen.click(guide.resumeButton);
-    session.await("the pause window, on Resume", guide.paused, false);
+    play.await("the pause window, on Resume", guide.paused, false);
 
     // The restart key, which answers in the pause window.
     screen.click(guide.pauseButton);
-    session.await("the pause window, on the pause button", guide.paused);
+    play.await("the pause window, on the pause button", guide.paused);
     screen.tapKey("r");
-    session.await("the loading screen of the restarted race", guide.loaded);
-    const auto restarted = session.tapToStart();
-    session.await("the green light of the restarted race", guide.green);
+    play.await("the loading screen of the restarted race", guide.loaded);
+    const auto restarted = play.tapToStart();
+    play.await("the green light of the restarted race", guide.green);
 
-    session.driveToResults();
+    play.driveToResults();
     const double race = since(restarted);
     std::cout << "The race took " << race << " s to its results, and the guide's "
               << guide.raceSeconds << " s of race time to the finish\n";
@@ -237,7 +237,7 @@ void playFirstRace(int width, int height, Ending ending) {
     const std::size_t raceEnd = game.soundSamples();
     EXPECT_GT(game.loudness(raceStart, raceEnd), SILENCE) << "the race's sound";
     EXPECT_GT(raceEnd - raceStart, std::size_t{5 * SAMPLES_A_SECOND}) << "the race's sound";
-    session.winFromResults();
+    play.winFromResults();
 
     if (ending == Ending::CloseWindow) {
         screen.askToClose(window);
@@ -246,11 +246,11 @@ void playFirstRace(int width, int height, Ending ending) {
     }
     EXPECT_EQ(game.waitForExit(EXIT_PATIENCE), 0) << game.log();
     // What the next start reads: the winnings, and the level that the win opened.
-    EXPECT_GT(savedNumber(session.savedFile(std::string(Inventory::MONEY_SAVE) + ".json"),
-                          Inventory::BUCKS),
-              0)
+    EXPECT_GT(
+        savedNumber(play.savedFile(std::string(Inventory::MONEY_SAVE) + ".json"), Inventory::BUCKS),
+        0)
         << "the winnings";
-    EXPECT_GT(savedNumber(session.savedFile(std::string(SavesConfig::SO_NAME) + ".json"),
+    EXPECT_GT(savedNumber(play.savedFile(std::string(SavesConfig::SO_NAME) + ".json"),
                           SavesConfig::MAX_LEVEL),
               1)
         << "the next level, which the win opened";
@@ -262,6 +262,8 @@ TEST(ShippedGame, AFirstRaceAt16By9IsKeptWhenTheWindowClosesOnItsResults) {
     playFirstRace(1280, 720, Ending::CloseWindow);
 }
 
+// A screen this small takes the smaller art, and draws so quickly that a program which ran ahead of
+// the clock would finish its race well before the wall's time.
 TEST(ShippedGame, AFirstRaceAt4By3IsKeptWhenTheProgramIsTerminated) {
-    playFirstRace(1024, 768, Ending::Terminate);
+    playFirstRace(800, 600, Ending::Terminate);
 }
