@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "BuildSettings.h"
 #include "engine/display/TextField.h"
 #include "game/GameManager.h"
 #include "game/gui/HintGUI.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr double PATIENCE = 60;  // seconds of game time
 constexpr double RACE_PATIENCE = 200;
-constexpr int FRAME_RATE = 60;
 
 // Each hint holds the race until its control is touched.
 const std::map<int, const char*> HINT_CONTROLS{{HintGUI::ITEM, "use_item_btn"},
@@ -99,7 +99,7 @@ Guide::Guide(int width, int height) {
     game.tap(text);
     int frames = 0;
     while (!game.find("green_mid")) {
-        if (game.find<HintGUI>() || ++frames > PATIENCE * FRAME_RATE)
+        if (game.find<HintGUI>() || ++frames > PATIENCE * BuildSettings::FRAME_RATE)
             throw std::runtime_error("No green light");
         game.frames(1);
     }
@@ -107,10 +107,11 @@ Guide::Guide(int width, int height) {
     // The lights stay a while on green, and then slide away.
     const double greenY = walk.onScreen(*game.find("green_mid")).y;
     while (game.find("green_mid") && walk.onScreen(*game.find("green_mid")).y > greenY - 1) {
-        if (++frames > PATIENCE * FRAME_RATE) throw std::runtime_error("The lights stay");
+        if (++frames > PATIENCE * BuildSettings::FRAME_RATE)
+            throw std::runtime_error("The lights stay");
         game.frames(1);
     }
-    countdownSeconds = double(frames) / FRAME_RATE;
+    countdownSeconds = double(frames) / BuildSettings::FRAME_RATE;
     walk.await("the lights to go", [&] { return !game.find<LightsGUIRendo>(); });
     pauseButton = walk.onScreen(*game.find("pause_btn")).center();
     racing = walk.picture("pause_btn");
@@ -148,7 +149,7 @@ Guide::Guide(int width, int height) {
             return car.finished;
         },
         RACE_PATIENCE);
-    raceSeconds = double(frames) / FRAME_RATE;
+    raceSeconds = double(frames) / BuildSettings::FRAME_RATE;
     walk.await("results", [&] { return game.find<LevelCompleteGUI>(); });
     game.wait(3);
     auto* won = game.find<RouletteGUIRnedo>();

@@ -11,6 +11,7 @@
 #include "desktop/Guide.h"
 #include "desktop/ShippedGame.h"
 #include "desktop/VirtualDisplay.h"
+#include "engine/audio/AudioFormat.h"
 #include "game/data/Inventory.h"
 #include "game/data/SavesConfig.h"
 
@@ -31,7 +32,7 @@ constexpr double SILENCE = 0.005;  // full scale, root mean square
 // The share of the guide's race time that the same race takes at the least, whatever the bots do.
 constexpr double RACE_SHARE = 0.8;
 constexpr double FRAME_SLACK = 0.1;  // seconds, in which a frame may start early
-constexpr int SAMPLES_A_SECOND = 2 * 44100;
+constexpr int SAMPLES_A_SECOND = STEREO * SAMPLE_RATE;
 
 double since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
