@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,6 +31,8 @@ ShippedGame::ShippedGame(const std::string& display, const std::string& folder) 
     process = fork();
     if (process < 0) throw std::runtime_error("Cannot start " + program);
     if (process == 0) {
+        // A test that dies takes the program with it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         const int log = open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         dup2(log, STDOUT_FILENO);
         dup2(log, STDERR_FILENO);

@@ -84,9 +84,16 @@ public:
         const auto start = Clock::now();
         while (since(start) < PATIENCE) {
             if (const auto found = screen.windowOf(game->pid())) return *found;
+            if (const auto status = game->waitForExit(0)) {
+                ADD_FAILURE() << "The program ended with " << *status
+                              << " before it showed a window. It wrote:\n"
+                              << game->log();
+                throw std::runtime_error("no window");
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        throw std::runtime_error("The program opened no window");
+        ADD_FAILURE() << "The program opened no window. It wrote:\n" << game->log();
+        throw std::runtime_error("no window");
     }
 
     /// Taps the loading screen where it says so, and gives the time of the press.

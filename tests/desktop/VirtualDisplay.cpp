@@ -6,12 +6,14 @@
 #include <X11/extensions/XTest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -30,6 +32,19 @@ std::string readDisplayNumber(int descriptor) {
     throw std::runtime_error("Xvfb did not start");
 }
 
+// The first error of a request of the test's own, which the next sync() reports.
+std::string requestError;
+
+// Xlib's own handler ends the process, which would leave the server and the game running. A
+// window of the game's may be gone by the time the test asks about it, which is no error.
+int onError(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow || !requestError.empty()) return 0;
+    char text[256] = {};
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    requestError = std::string(text) + " (request " + std::to_string(error->request_code) + ')';
+    return 0;
+}
+
 }  // namespace
 
 VirtualDisplay::VirtualDisplay(int width, int height) {
@@ -40,6 +55,8 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
     server = fork();
     if (server == 0) {
         close(ends[0]);
+        // Nor does the server outlive a test that dies.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", screen.c_str(),
                "-nolisten", "tcp", "-noreset", nullptr);
         _exit(127);
@@ -48,6 +65,7 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
     try {
         if (server < 0) throw std::runtime_error("Cannot start Xvfb");
         displayName = ':' + readDisplayNumber(ends[0]);
+        XSetErrorHandler(onError);
         display = XOpenDisplay(displayName.c_str());
         if (!display) throw std::runtime_error("Cannot open the display " + displayName);
         int unused = 0;
@@ -86,6 +104,10 @@ void VirtualDisplay::stop() {
 
 void VirtualDisplay::sync() {
     XSync(display, False);
+    if (!requestError.empty()) {
+        throw std::runtime_error("The display refused a request: " +
+                                 std::exchange(requestError, {}));
+    }
 }
 
 Bitmap VirtualDisplay::screenshot() {
