@@ -9,6 +9,7 @@
 
 #include "bake/TempFolder.h"
 #include "desktop/Guide.h"
+#include "desktop/Letterbox.h"
 #include "desktop/ShippedGame.h"
 #include "desktop/VirtualDisplay.h"
 #include "engine/audio/AudioFormat.h"
@@ -28,7 +29,13 @@ constexpr double EXIT_PATIENCE = 15;
 constexpr double BOXES_PATIENCE = 5;  // wall seconds from the results to the free boxes of a win
 // The car drives itself and the bots' items are random, so a race is now and then lost.
 constexpr int RACES = 3;
-constexpr double SILENCE = 0.005;  // full scale, root mean square
+constexpr double SILENCE = 0.005;                 // full scale, root mean square
+constexpr auto LISTEN = std::chrono::seconds(1);  // for the sound after a window event
+// The mean of a colour channel that the bars beside the picture stay under, and that each edge of
+// the picture passes: the game's darkest edge, the pause window's frame, is near 45.
+constexpr double BAR = 4;
+constexpr double LIT = 16;
+constexpr double EDGE = 2;  // pixels
 // The share of the guide's race time that the same race takes at the least, whatever the bots do.
 constexpr double RACE_SHARE = 0.8;
 constexpr double FRAME_SLACK = 0.1;  // seconds, in which a frame may start early
@@ -43,7 +50,8 @@ enum class Ending { CloseWindow, Terminate };
 /// The shipped program on a screen of this size, played by a player's mouse, keys and focus.
 class Playthrough {
 public:
-    Playthrough(int width, int height) : guide(width, height), screen(width, height) {}
+    Playthrough(int width, int height)
+        : guide(width, height), screen(width, height), size{double(width), double(height)} {}
 
     /// Waits until the region of the picture looks as the guide saw it, or until it no longer does;
     /// or fails.
@@ -59,17 +67,84 @@ public:
             if (game->waitForExit(0)) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        // Beside the test's executable, for whoever reads the failure.
+        fail(std::string("Waited in vain for ") + what + (shown ? " to show" : " to go") + " in " +
+                 describe(expected.region) + ": its pixels are " + std::to_string(distance) +
+                 " off",
+             shot, expected.picture);
+    }
+
+    /// Fails the case, and keeps what the screen showed and what was expected beside the test's
+    /// executable, for whoever reads the failure.
+    [[noreturn]] void fail(const std::string& what, const Bitmap& shot, const Bitmap& expected) {
         const std::string name = testName();
         shot.savePng(name + "-seen.png");
-        expected.picture.savePng(name + "-expected.png");
-        ADD_FAILURE() << "Waited in vain for " << what << (shown ? " to show" : " to go") << " in "
-                      << expected.region.x << ", " << expected.region.y << ", "
-                      << expected.region.width << " x " << expected.region.height
-                      << ": its pixels are " << distance << " off (see " << name
-                      << "-*.png). The program wrote:\n"
-                      << game->log();
+        if (expected.width > 0) expected.savePng(name + "-expected.png");
+        ADD_FAILURE() << what << " (see " << name << "-*.png). The program wrote:\n" << game->log();
         throw std::runtime_error(what);
+    }
+
+    static std::string describe(const Rect& region) {
+        return std::to_string(int(region.x)) + ", " + std::to_string(int(region.y)) + ", " +
+               std::to_string(int(region.width)) + " x " + std::to_string(int(region.height));
+    }
+
+    /// Where the window shows the game's picture now.
+    Letterbox letterbox(VirtualDisplay::Window window) {
+        return Letterbox(size, screen.frame(window));
+    }
+
+    /// Waits until the window shows what the guide saw, in the window's place and size; and checks
+    /// that the picture fills the window in the game's own shape, between bars of nothing.
+    void awaitIn(const Letterbox& box, const std::string& what, const ScreenPicture& expected) {
+        const ScreenPicture placed = box.place(expected);
+        await(what.c_str(), placed);
+        const Bitmap shot = screen.screenshot();
+        for (const Rect& bar : box.bars()) {
+            if (brightness(shot, bar) > BAR) {
+                fail(what + ": the bar in " + describe(bar) + " beside the picture in " +
+                         describe(box.picture) + " is not empty",
+                     shot, placed.picture);
+            }
+        }
+        for (const Rect& edge : box.edges(EDGE)) {
+            if (brightness(shot, edge) < LIT) {
+                fail(what + ": the picture, in " + describe(box.picture) +
+                         ", does not reach its edge in " + describe(edge),
+                     shot, placed.picture);
+            }
+        }
+    }
+
+    /// The mean of a colour channel in the region.
+    static double brightness(const Bitmap& shot, const Rect& region) {
+        const Rect inside = region.intersected({0, 0, double(shot.width), double(shot.height)});
+        double sum = 0;
+        long count = 0;
+        for (int y = int(inside.y); y < int(inside.bottom()); ++y) {
+            for (int x = int(inside.x); x < int(inside.right()); ++x) {
+                sum += shot.at(x, y)[0] + shot.at(x, y)[1] + shot.at(x, y)[2];
+                count += 3;
+            }
+        }
+        return count ? sum / double(count) : 0;
+    }
+
+    /// Listens for a while from now, as a player would after a window event.
+    double listen(const std::string& when) {
+        const std::size_t from = game->soundSamples();
+        std::this_thread::sleep_for(LISTEN);
+        const std::size_t to = game->soundSamples();
+        EXPECT_GT(to - from, std::size_t{SAMPLES_A_SECOND / 2}) << "the sound device " << when;
+        return to > from ? game->loudness(from, to) : 0;
+    }
+
+    /// The pause window, which shows in the window's place and size, answers Resume there, and the
+    /// race's sound plays on.
+    void resumeIn(const Letterbox& box, const std::string& when) {
+        awaitIn(box, "the pause window " + when, guide.paused);
+        screen.click(box.place(guide.resumeButton));
+        await(("the pause window to go on Resume " + when).c_str(), box.place(guide.paused), false);
+        EXPECT_GT(listen(when), SILENCE) << "the sound after Resume " << when;
     }
 
     static std::string testName() {
@@ -179,6 +254,7 @@ public:
 
     Guide guide;
     VirtualDisplay screen;
+    Vec2 size;  ///< The screen's, at which the window opens and the guide played.
     bake::TempFolder folder;
     std::optional<ShippedGame> game;
 };
@@ -193,8 +269,10 @@ int savedNumber(const std::string& file, const char* key) {
 }
 
 // The whole first start of a player, to the results of a won race and out of the program, which
-// closes on them. The car drives itself, and wins as a rule.
-void playFirstRace(int width, int height, Ending ending) {
+// closes on them. On the way the focus goes and comes back, and the window takes another shape and
+// then its own again; after each, the test looks, listens and clicks. The car drives itself, and
+// wins as a rule.
+void playFirstRace(int width, int height, Vec2 otherShape, Ending ending) {
     Playthrough play(width, height);
     const Guide& guide = play.guide;
     VirtualDisplay& screen = play.screen;
@@ -222,16 +300,30 @@ void playFirstRace(int width, int height, Ending ending) {
               << " s of race time\n";
     EXPECT_GE(countdown, guide.countdownSeconds - FRAME_SLACK) << "the countdown's race seconds";
 
+    // Another program takes the focus: the race holds in the pause window, and is quiet.
+    const Letterbox whole = play.letterbox(window);
     screen.focusElsewhere();
-    play.await("the pause window, when the focus goes", guide.paused);
+    play.awaitIn(whole, "the pause window, when the focus goes", guide.paused);
+    EXPECT_LT(play.listen("while the focus is away"), SILENCE) << "the sound while away";
+    // The focus comes back: the pause window waits, Resume answers, and the sound is back.
     screen.focus(window);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    screen.click(guide.resumeButton);
-    play.await("the pause window, on Resume", guide.paused, false);
+    play.resumeIn(whole, "when the focus is back");
 
-    // The restart key, which answers in the pause window.
+    // The window takes another shape, as a tiling window manager gives it. The picture keeps its
+    // own between bars, and its controls answer where they now are.
     screen.click(guide.pauseButton);
     play.await("the pause window, on the pause button", guide.paused);
+    screen.resize(window, int(otherShape.x), int(otherShape.y));
+    const Letterbox resized = play.letterbox(window);
+    play.resumeIn(resized, "in the window's new shape");
+    screen.click(resized.place(guide.pauseButton));
+    play.awaitIn(resized, "the pause window, on the pause button in the new shape", guide.paused);
+    // And its first size again, where the picture fills it.
+    screen.resize(window, width, height);
+    play.awaitIn(whole, "the pause window, back in the window's first size", guide.paused);
+    EXPECT_GT(play.listen("back in the first size"), SILENCE) << "the sound in the first size";
+
+    // The restart key, which answers in the pause window.
     screen.tapKey("r");
     play.await("the loading screen of the restarted race", guide.loaded);
     const auto restarted = play.tapToStart();
@@ -267,11 +359,11 @@ void playFirstRace(int width, int height, Ending ending) {
 }  // namespace
 
 TEST(ShippedGame, AFirstRaceAt16By9IsKeptWhenTheWindowClosesOnItsResults) {
-    playFirstRace(1280, 720, Ending::CloseWindow);
+    playFirstRace(1280, 720, {1000, 700}, Ending::CloseWindow);
 }
 
 // A screen this small takes the smaller art, and draws so quickly that a program which ran ahead of
 // the clock would finish its race well before the wall's time.
 TEST(ShippedGame, AFirstRaceAt4By3IsKeptWhenTheProgramIsTerminated) {
-    playFirstRace(800, 600, Ending::Terminate);
+    playFirstRace(800, 600, {760, 450}, Ending::Terminate);
 }

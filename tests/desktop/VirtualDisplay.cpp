@@ -208,6 +208,23 @@ void VirtualDisplay::focusElsewhere() {
     focus(elsewhere);
 }
 
+Rect VirtualDisplay::frame(Window window) {
+    XWindowAttributes attributes{};
+    Window child = 0;
+    int x = 0;
+    int y = 0;
+    if (!XGetWindowAttributes(display, window, &attributes) ||
+        !XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child)) {
+        throw std::runtime_error("The window is gone");
+    }
+    return {double(x), double(y), double(attributes.width), double(attributes.height)};
+}
+
+void VirtualDisplay::resize(Window window, int width, int height) {
+    XResizeWindow(display, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    sync();
+}
+
 void VirtualDisplay::askToClose(Window window) {
     XEvent event{};
     event.xclient.type = ClientMessage;

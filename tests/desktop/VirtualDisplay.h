@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/geometry/Rect.h"
 #include "engine/geometry/Vec2.h"
 #include "engine/render/Bitmap.h"
 
@@ -40,6 +41,11 @@ public:
     void focus(Window window);
     /// Gives the focus to a window of the display's own, as a click on another program would.
     void focusElsewhere();
+    /// Where the window stands on the screen, and its size.
+    Rect frame(Window window);
+    /// Gives the window another size, in place, as a tiling window manager or a move to another
+    /// monitor does.
+    void resize(Window window, int width, int height);
     /// Asks the window to close, as a window manager's close button or Alt+F4 asks.
     void askToClose(Window window);
 
