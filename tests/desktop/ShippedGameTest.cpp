@@ -365,5 +365,5 @@ TEST(ShippedGame, AFirstRaceAt16By9IsKeptWhenTheWindowClosesOnItsResults) {
 // A screen this small takes the smaller art, and draws so quickly that a program which ran ahead of
 // the clock would finish its race well before the wall's time.
 TEST(ShippedGame, AFirstRaceAt4By3IsKeptWhenTheProgramIsTerminated) {
-    playFirstRace(800, 600, {760, 450}, Ending::Terminate);
+    playFirstRace(800, 600, {640, 420}, Ending::Terminate);
 }
