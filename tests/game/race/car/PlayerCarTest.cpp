@@ -1,4 +1,5 @@
 #include "engine/particles/ParticleSystem.h"
+#include "game/data/Boosters.h"
 #include "game/data/Missions.h"
 #include "game/data/car/CarsData.h"
 #include "game/race/car/CarBodyView.h"
@@ -117,8 +118,9 @@ TEST_F(PlayerCarTest, AHitCarBlinksWholeUntilItsProtectionEnds) {
 TEST_F(PlayerCarTest, TheMagnetWeighsNothingMoreAndEndsWithTheRace) {
     openIdle({});
     const double mass = car().compound.mass();
-    car().addMagnetBooster(240);
-    EXPECT_EQ(car().body.collectorShape->radius(), 240);
+    const double radius = Boosters::VALUES[Boosters::MAGNET_ID];
+    car().addMagnetBooster(radius);
+    EXPECT_EQ(car().body.collectorShape->radius(), radius);
     EXPECT_NEAR(car().compound.mass(), mass, 1e-12);
     world.restart();
     EXPECT_EQ(car().body.collectorShape->radius(), CarBody::COLLECTER_R);
