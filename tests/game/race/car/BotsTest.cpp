@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/display/MovieClip.h"
 #include "game/GameData.h"
 #include "game/race/car/CarBodyView.h"
@@ -46,10 +48,25 @@ TEST_F(Bots, ATargetIsNearAndAheadOfTheHeading) {
     }
 }
 
-TEST_F(Bots, AnItemIsUsedAfterItsDelayWhereItCanBotherThePlayer) {
+TEST_F(Bots, AnItemIsHeldForAMomentAndUsedWhereItCanBotherThePlayer) {
     openStanding({0, 0});
-    ItemsData::MIN_BOT_DELAY = 1;  // and no random part: the delay is a second
-    ItemsData::DELTA_BOT_DELAY = 0;
+    BotCar& bot = world.bot(0);
+    // Whatever the shipped tuning draws, the rival neither fires on the spot where it took the item
+    // nor keeps it for longer than a few seconds.
+    constexpr double MOMENT = 0.25, FEW_SECONDS = 5;
+    std::vector<double> held;
+    for (int draw = 0; draw < 50; ++draw) {
+        world.restart();
+        car().setDrive(false);
+        place(bot, {400, RIDE});
+        world.step();
+        bot.addItem(ItemsData::BOMB);
+        const double from = world.time;
+        ASSERT_TRUE(world.runUntil([&] { return bot.itemId == Car::NO_ITEM; }, 10));
+        held.push_back(world.time - from);
+    }
+    EXPECT_THAT(held, testing::Each(testing::AllOf(testing::Ge(MOMENT), testing::Le(FEW_SECONDS))));
+
     struct Case {
         int item;
         double x, otherX;
@@ -63,14 +80,12 @@ TEST_F(Bots, AnItemIsUsedAfterItsDelayWhereItCanBotherThePlayer) {
                                          {ItemsData::MISSILE, 1200, 900, false},
                                          {ItemsData::SHEEP, -200, -400, true}}) {
         world.restart();
-        BotCar& bot = world.bot(0);
         place(bot, {x, RIDE});
         place(world.bot(1), {otherX, RIDE});
         world.step();
         bot.addItem(item);
-        EXPECT_FALSE(bot.getUseItem(0.6));
-        EXPECT_FALSE(bot.getUseItem(0.6));
-        EXPECT_EQ(bot.getUseItem(0.6), used) << item << " at " << x;
+        EXPECT_FALSE(bot.getUseItem(FEW_SECONDS));
+        EXPECT_EQ(bot.getUseItem(0), used) << item << " at " << x;
     }
 }
 

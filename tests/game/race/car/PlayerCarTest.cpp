@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "engine/particles/ParticleSystem.h"
+#include "game/data/Boosters.h"
 #include "game/data/Missions.h"
 #include "game/data/car/CarsData.h"
 #include "game/race/car/CarBodyView.h"
@@ -67,13 +70,18 @@ TEST_F(PlayerCarTest, TheTankEmptiesWhileTheButtonIsHeldAndNitroIsFree) {
     openIdle({});
     car().addBoost(1);
     EXPECT_EQ(car().boostTime, 2);
-    car().addBoostBooster(0.5);
-    world.run(0.4);
-    EXPECT_TRUE(flaming());
-    world.run(0.3);
-    EXPECT_FALSE(flaming());
+    // As the race gives it, for as long as its label promises.
+    car().addBoostBooster(Boosters::VALUES[Boosters::BOOST_ID]);
+    world.step();
+    const double from = world.time;
+    ASSERT_TRUE(world.runUntil([&] { return !flaming(); }, 30));
+    const long seconds = std::lround(world.time - from);
+    EXPECT_THAT(Boosters::LABELS[Boosters::BOOST_ID],
+                testing::HasSubstr(std::to_string(seconds) + " sec."));
     EXPECT_EQ(car().boostTime, 2);
 
+    place(car(), {0, RIDE});
+    world.run(0.5);
     const double coasting = car().speed;
     PlayerController::boost = true;
     world.run(3);
@@ -117,8 +125,9 @@ TEST_F(PlayerCarTest, AHitCarBlinksWholeUntilItsProtectionEnds) {
 TEST_F(PlayerCarTest, TheMagnetWeighsNothingMoreAndEndsWithTheRace) {
     openIdle({});
     const double mass = car().compound.mass();
-    car().addMagnetBooster(240);
-    EXPECT_EQ(car().body.collectorShape->radius(), 240);
+    const double radius = Boosters::VALUES[Boosters::MAGNET_ID];
+    car().addMagnetBooster(radius);
+    EXPECT_EQ(car().body.collectorShape->radius(), radius);
     EXPECT_NEAR(car().compound.mass(), mass, 1e-12);
     world.restart();
     EXPECT_EQ(car().body.collectorShape->radius(), CarBody::COLLECTER_R);

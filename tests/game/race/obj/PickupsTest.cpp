@@ -1,4 +1,6 @@
 #include "engine/display/Image.h"
+#include "game/data/Boosters.h"
+#include "game/data/ObjectsData.h"
 #include "game/race/RaceValues.h"
 #include "game/race/obj/ActivatedObject.h"
 #include "game/race/obj/CoinObject.h"
@@ -31,6 +33,8 @@ TEST(ItemWeights, ShareTheRollsAsTheTextSays) {
 
 class Pickups : public TrackTest {
 protected:
+    static constexpr double RIDE = -45;  // the chassis's y on the ground
+
     static Value coin(double x, double y, int type) {
         return record("CoinE", {{"x", x}, {"y", y}, {"type", type}});
     }
@@ -49,26 +53,36 @@ TEST_F(Pickups, CoinsPayByKindOnceAndOnlyToThePlayer) {
     EXPECT_EQ(tagged(CbTypes::COIN).size(), 1u);
 }
 
-TEST_F(Pickups, TheMagnetDrawsACoinToTheCarAndARestartCallsItBack) {
-    open({coin(600, -240, 0)});
+TEST_F(Pickups, TheMagnetDrawsACoinFromWellAboveThePathNoneBeyondItAndARestartCallsItBack) {
+    // The radius that the race gives a car with the booster.
+    const double radius = Boosters::VALUES[Boosters::MAGNET_ID];
+    // Well over the roof, and just out of the magnet's reach.
+    const Vec2 above{600, -200}, beyond{1200, RIDE - radius - ObjectsData::COIN_R - 40};
+    open({coin(above.x, above.y, 0), coin(beyond.x, beyond.y, 0)});
     const DisplayObject& picture = firstObject();
+    ASSERT_TRUE(driveTo(beyond.x + 300));
+    EXPECT_EQ(RaceValues::currentCoin, 0) << "the car alone passes beneath both";
+    world.restart();
+
     const auto catchIt = [&] {
-        world.car().addMagnetBooster(240);
+        world.car().addMagnetBooster(radius);
         ASSERT_TRUE(world.runUntil([] { return RaceValues::currentCoin == 1; }, 5));
         world.step(2);
         EXPECT_TRUE(picture.visible());
-        EXPECT_GT(picture.y(), -220);
+        EXPECT_GT(picture.y(), above.y + 20);
     };
 
     catchIt();
     world.restart();
     world.step(20);
     EXPECT_TRUE(picture.visible());
-    EXPECT_EQ(picture.position(), (Vec2{600, -240}));
+    EXPECT_EQ(picture.position(), above);
 
     catchIt();
     ASSERT_TRUE(world.runUntil([&] { return !picture.visible(); }, 0.5));
     EXPECT_LE((picture.position() - world.car().chassis()->position()).length(), 64);
+    ASSERT_TRUE(driveTo(beyond.x + 300));
+    EXPECT_EQ(RaceValues::currentCoin, 1);
 }
 
 TEST_F(Pickups, ABoxServesEachCarOnceARaceAndKeepsItsItemForAFullCar) {
