@@ -307,6 +307,8 @@ void playFirstRace(int width, int height, Vec2 otherShape, Ending ending) {
     EXPECT_LT(play.listen("while the focus is away"), SILENCE) << "the sound while away";
     // The focus comes back: the pause window waits, Resume answers, and the sound is back.
     screen.focus(window);
+    // The game hears of the focus a moment after the server gives it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     play.resumeIn(whole, "when the focus is back");
 
     // The window takes another shape, as a tiling window manager gives it. The picture keeps its
