@@ -208,11 +208,7 @@ public:
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        screen.screenshot().savePng(testName() + "-seen.png");
-        ADD_FAILURE() << "The race did not end (see " << testName()
-                      << "-seen.png). The program wrote:\n"
-                      << game->log();
-        throw std::runtime_error("no results");
+        fail("The race did not end", screen.screenshot(), {});
     }
 
     /// Whether the results on the screen are those of a won race, which the free boxes cover.
@@ -232,12 +228,9 @@ public:
     void winFromResults() {
         for (int races = 1; !won(); ++races) {
             if (races == RACES) {
-                screen.screenshot().savePng(testName() + "-seen.png");
-                guide.boxes.picture.savePng(testName() + "-expected.png");
-                ADD_FAILURE() << "No race of " << RACES << " was won: no free boxes over the "
-                              << "results (see " << testName() << "-*.png). The program wrote:\n"
-                              << game->log();
-                throw std::runtime_error("no race won");
+                fail("No race of " + std::to_string(RACES) +
+                         " was won: no free boxes over the results",
+                     screen.screenshot(), guide.boxes.picture);
             }
             std::cout << "Race " << races << " was not won; it is played again\n";
             screen.click(guide.restartButton);
